@@ -1,0 +1,1 @@
+// anchors the game library when it has no other sources yet

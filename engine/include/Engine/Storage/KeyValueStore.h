@@ -1,0 +1,54 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+namespace Engine {
+
+// The persistent key-value store of ints, floats and strings.
+// Changes live in memory until Flush(), which writes the whole store durably
+// (temp file, fsync, rename), so a kill at any moment leaves the old or the new contents.
+// A corrupt store file starts empty with a warning and is kept beside it.
+// Keys are UTF-8 text; values read as another type than they were set as answer the default.
+class KeyValueStore {
+public:
+    // `filePath` is the store file; an empty path keeps the store in memory only.
+    explicit KeyValueStore(std::string filePath);
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // The process-wide store used by game code. Set by the app and by test fixtures;
+    // when none is set, an in-memory store is made on first use.
+    // The reference is valid until the next SetDefault.
+    static KeyValueStore& Default();
+    static void SetDefault(std::shared_ptr<KeyValueStore> store);
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    // Throw std::invalid_argument when `key` is not valid UTF-8.
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes the store to disk, creating its folder when missing. Returns false (and logs an
+    // error) when the write failed; the values in memory stay. Never throws.
+    bool Flush();
+
+    const std::string& FilePath() const { return m_path; }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    void Load();
+    void Set(const std::string& key, Value value);
+
+    std::string m_path;
+    std::map<std::string, Value> m_values;
+};
+
+}  // namespace Engine
