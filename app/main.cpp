@@ -1,1 +1,74 @@
-int main() { return 0; }
+// bridgewarden: boots the engine, runs the start-up sequence and the frame loop.
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Log.h"
+#include "Engine/Serialization/Assets.h"
+#include "Engine/Storage/DataFolder.h"
+#include "Engine/Storage/Files.h"
+#include "Engine/Storage/KeyValueStore.h"
+#include "Engine/World.h"
+#include "FrameLimiter.h"
+#include "Game/Startup/Preloading.h"
+#include "Options.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+int Run(const App::Options& options) {
+    if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
+    Engine::Assets::SetRoot(options.assetsDir.empty() ? std::string(BW_ASSETS_DIR) : options.assetsDir);
+    auto store = std::make_shared<Engine::KeyValueStore>(
+        Engine::Files::Join(Engine::DataFolder::Path(), "keyvalue.json"));
+    Engine::KeyValueStore::SetDefault(store);
+
+    Engine::World world;
+    double fixedDt = options.fixedDt.value_or(options.headless ? 1.0 / 60.0 : 0.0);
+    if (fixedDt > 0) world.SetFixedFrameTime(fixedDt);
+
+    Game::Preloading::BeforeSceneLoad();
+
+    App::FrameLimiter limiter;
+    long frame = 0;
+    while (!g_stop && !world.QuitRequested()) {
+        if (options.frames && frame >= *options.frames) break;
+        world.RunFrame();
+        ++frame;
+        if (!options.headless) limiter.Wait(world.TargetFrameRate());
+    }
+    world.Quit();
+    store->Flush();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv, argv + argc);
+    App::Options options;
+    try {
+        options = App::ParseOptions(args);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bridgewarden: %s\n", e.what());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(App::UsageText(), stdout);
+        return 0;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    try {
+        return Run(options);
+    } catch (const std::exception& e) {
+        Engine::Log::Exception(e);
+        std::fprintf(stderr, "bridgewarden: %s\n", e.what());
+        return 1;
+    }
+}

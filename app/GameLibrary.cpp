@@ -1,1 +1,0 @@
-// anchors the game library when it has no other sources yet

@@ -1,0 +1,66 @@
+#include "Options.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace App {
+namespace {
+
+std::string TakeValue(const std::vector<std::string>& args, size_t& i) {
+    if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value");
+    return args[++i];
+}
+
+long ParseCount(const std::string& flag, const std::string& text) {
+    size_t used = 0;
+    long value = 0;
+    try {
+        value = std::stol(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || value < 0) throw std::invalid_argument(flag + " needs a whole number >= 0, got '" + text + "'");
+    return value;
+}
+
+double ParseSeconds(const std::string& flag, const std::string& text) {
+    size_t used = 0;
+    double value = 0;
+    try {
+        value = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || !std::isfinite(value) || value <= 0 || value > 1.0)
+        throw std::invalid_argument(flag + " needs seconds in (0, 1], got '" + text + "'");
+    return value;
+}
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--frames") o.frames = ParseCount(a, TakeValue(args, i));
+        else if (a == "--fixed-dt") o.fixedDt = ParseSeconds(a, TakeValue(args, i));
+        else if (a == "--data-dir") o.dataDir = TakeValue(args, i);
+        else if (a == "--assets-dir") o.assetsDir = TakeValue(args, i);
+        else throw std::invalid_argument("unknown flag '" + a + "' (see --help)");
+    }
+    return o;
+}
+
+const char* UsageText() {
+    return "usage: bridgewarden [flags]\n"
+           "  --headless          run without a window (null renderer)\n"
+           "  --frames N          stop after N frames\n"
+           "  --fixed-dt SECONDS  fixed frame time (default 1/60 when headless)\n"
+           "  --data-dir DIR      where the saved game lives (default: $XDG_DATA_HOME/bridgewarden)\n"
+           "  --assets-dir DIR    the game's data files (default: the built-in assets folder)\n"
+           "  --help              show this text\n";
+}
+
+}  // namespace App

@@ -1,0 +1,77 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "Engine/Log.h"
+#include "Engine/Serialization/Asset.h"
+#include "Engine/Serialization/Json.h"
+#include "Engine/Serialization/TypeName.h"
+
+namespace Engine {
+
+enum class AssetKind { None, Text, Config };
+
+// Loads resources from <root>/resources/. A resource path has no extension:
+// "Configs/Levels" is resources/Configs/Levels.asset.json (a configuration asset) or
+// resources/Configs/Levels.<ext> (a text asset). Loaded assets are cached by path.
+class Assets {
+public:
+    // The assets folder; "assets" (relative to the working folder) until set.
+    static void SetRoot(std::string directory);
+    static const std::string& Root();
+
+    static AssetKind GetKind(std::string_view resourcePath);
+
+    // The asset, or null: a missing resource answers null silently; a wrong $type or
+    // bad data logs an error naming the file (and the field).
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view resourcePath);
+
+    static void ClearCache();
+
+    // Converters used when reading configuration assets.
+    static void SetJsonSettings(JsonSettings settings);
+    static const JsonSettings& Settings();
+
+private:
+    static std::shared_ptr<Asset> FindCached(std::string_view resourcePath, bool text);
+    static void AddToCache(std::string_view resourcePath, bool text, std::shared_ptr<Asset> asset);
+    static std::shared_ptr<TextAsset> LoadText(std::string_view resourcePath);
+    // The JSON of a configuration asset of `typeName`; false when missing (silent) or bad (logged).
+    static bool ReadConfig(std::string_view resourcePath, std::string_view typeName, JsonValue& json,
+                           std::string& file);
+    static void ReportBadData(const std::string& file, const std::string& problem);
+    static std::string LeafName(std::string_view resourcePath);
+};
+
+template <class T>
+std::shared_ptr<T> Assets::Load(std::string_view resourcePath) {
+    static_assert(std::is_base_of_v<Asset, T>, "T must be an Asset");
+    if constexpr (std::is_same_v<T, TextAsset>) {
+        return LoadText(resourcePath);
+    } else {
+        if (auto cached = FindCached(resourcePath, false)) {
+            auto typed = std::dynamic_pointer_cast<T>(cached);
+            if (!typed)
+                Log::Error("Asset '" + std::string(resourcePath) + "' is not a " + std::string(TypeName<T>()));
+            return typed;
+        }
+        JsonValue json;
+        std::string file;
+        if (!ReadConfig(resourcePath, TypeName<T>(), json, file)) return nullptr;
+        auto asset = std::make_shared<T>();
+        try {
+            Json::FromJson(json, *asset, Settings());
+        } catch (const JsonError& e) {
+            ReportBadData(file, e.what());
+            return nullptr;
+        }
+        asset->SetName(LeafName(resourcePath));
+        AddToCache(resourcePath, false, asset);
+        return asset;
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,56 @@
+#include "Modules/ObjectTracker/ObjectsPool.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Modules/Utility/HierarchicalSorting.h"
+
+namespace Game {
+
+void ObjectsPool::Unlock() {
+    if (m_lockCount <= 0) throw std::logic_error("ObjectsPool::Unlock without a matching Lock");
+    --m_lockCount;
+    if (m_lockCount > 0 || m_delayedOperations.empty()) return;
+    // Unlocked now, so the replay queues nothing again.
+    for (auto& operation : m_delayedOperations) {
+        if (operation.isAddition) AddNow(operation.someObject.Get());
+        else RemoveNow(operation.someObject.Get());
+    }
+    m_delayedOperations.clear();
+}
+
+bool ObjectsPool::TryAddDelayedOperation(bool isAddition, Engine::Component* component) {
+    if (m_lockCount < 1) return false;
+    m_delayedOperations.push_back({isAddition, Engine::Handle<Engine::Component>(component)});
+    return true;
+}
+
+void ObjectsPool::Add(Engine::Component* component) {
+    if (!component) throw std::invalid_argument("component");
+    if (TryAddDelayedOperation(true, component)) return;
+    AddNow(component);
+}
+
+void ObjectsPool::Remove(Engine::Component* component) {
+    if (!component) throw std::invalid_argument("component");
+    if (TryAddDelayedOperation(false, component)) return;
+    RemoveNow(component);
+}
+
+void ObjectsPool::AddNow(Engine::Component* component) {
+    for (const auto& entry : m_objects)
+        if (entry.Get() == component) return;
+    m_objects.emplace_back(component);
+}
+
+void ObjectsPool::RemoveNow(Engine::Component* component) {
+    auto found = std::find_if(m_objects.begin(), m_objects.end(),
+                              [component](const auto& entry) { return entry.Get() == component; });
+    if (found != m_objects.end()) m_objects.erase(found);
+}
+
+void ObjectsPool::SortExistingObjectsByHierarchy() {
+    HierarchicalSorting::SortByHierarchyInPlace(m_objects, false);
+}
+
+}  // namespace Game

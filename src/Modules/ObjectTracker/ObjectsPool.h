@@ -1,0 +1,167 @@
+#pragma once
+#include <memory>
+#include <typeindex>
+#include <typeinfo>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Component.h"
+#include "Engine/Handle.h"
+
+namespace Game {
+
+class ObjectsPool;
+using ObjectsPoolMap = std::unordered_map<std::type_index, std::shared_ptr<ObjectsPool>>;
+
+// The tracked components of one key type, in the order they were added, without
+// duplicates. While locked (an enumeration is open) additions and removals are
+// queued and replayed when the last lock goes.
+class ObjectsPool {
+public:
+    struct DelayedOperation {
+        bool isAddition;
+        Engine::Handle<Engine::Component> someObject;
+    };
+
+    // Ends a range-for over an enumerator.
+    struct EndSentinel {};
+
+    template <class T> class TrackedObjectEnumerator;
+    template <class T> class TrackedObjectEnumeratorProxy;
+
+    struct ComplexRequestData;
+    template <class... Ts> class ComplexRequest;
+    template <class... Ts> class TrackedObjectEnumeratorComplex;
+    template <class... Ts> class TrackedObjectEnumeratorProxyComplex;
+
+    ObjectsPool() = default;
+    ObjectsPool(const ObjectsPool&) = delete;
+    ObjectsPool& operator=(const ObjectsPool&) = delete;
+
+    // The live list, not a copy.
+    const std::vector<Engine::Handle<Engine::Component>>& Objects() const { return m_objects; }
+    bool IsLocked() const { return m_lockCount > 0; }
+    int Size() const { return static_cast<int>(m_objects.size()); }
+
+    void Lock() { ++m_lockCount; }
+    // The last unlock replays the queued operations in order.
+    void Unlock();
+
+    bool TryAddDelayedOperation(bool isAddition, Engine::Component* component);
+    // Appends unless present (a present component keeps its place).
+    void Add(Engine::Component* component);
+    // Removes the first occurrence.
+    void Remove(Engine::Component* component);
+
+    // Applied at once, lock or no lock.
+    void SortExistingObjectsByHierarchy();
+
+    // Casts an entry to the key type: null when it is not a T.
+    template <class T>
+    static T* As(Engine::Component* component) {
+        static_assert(std::is_base_of_v<Engine::Component, T>, "T must be a Component");
+        if (!component) return nullptr;
+        if (&typeid(*component) == &typeid(T)) return static_cast<T*>(component);
+        return dynamic_cast<T*>(component);
+    }
+
+    Engine::Component* EntryAt(int index) const { return m_objects[static_cast<size_t>(index)].Get(); }
+
+private:
+    void AddNow(Engine::Component* component);
+    void RemoveNow(Engine::Component* component);
+
+    std::vector<Engine::Handle<Engine::Component>> m_objects;
+    std::vector<DelayedOperation> m_delayedOperations;
+    int m_lockCount = 0;
+};
+
+// Yields the live entries whose own enabled flag is on. Holds its pool's lock from
+// construction to Dispose (or destruction); move-only, so it is disposed once.
+template <class T>
+class ObjectsPool::TrackedObjectEnumerator {
+public:
+    explicit TrackedObjectEnumerator(std::shared_ptr<ObjectsPool> pool) : m_pool(std::move(pool)) {
+        if (m_pool) m_pool->Lock();
+    }
+    TrackedObjectEnumerator(TrackedObjectEnumerator&& other) noexcept
+        : m_pool(std::move(other.m_pool)), m_index(other.m_index) {}
+    TrackedObjectEnumerator& operator=(TrackedObjectEnumerator&& other) noexcept {
+        if (this != &other) {
+            Dispose();
+            m_pool = std::move(other.m_pool);
+            m_index = other.m_index;
+        }
+        return *this;
+    }
+    TrackedObjectEnumerator(const TrackedObjectEnumerator&) = delete;
+    TrackedObjectEnumerator& operator=(const TrackedObjectEnumerator&) = delete;
+    ~TrackedObjectEnumerator() { Dispose(); }
+
+    bool MoveNext() {
+        if (!m_pool) return false;
+        const auto& objects = m_pool->m_objects;
+        const int size = static_cast<int>(objects.size());
+        ++m_index;
+        while (m_index < size) {
+            const Engine::Component* entry = objects[static_cast<size_t>(m_index)].Get();
+            if (entry->IsAlive() && entry->IsEnabled()) break;
+            ++m_index;
+        }
+        return m_index < size;
+    }
+
+    T* Current() const {
+        if (!m_pool || m_index < 0 || m_index >= m_pool->Size()) return nullptr;
+        return As<T>(m_pool->EntryAt(m_index));
+    }
+
+    void Reset() { m_index = -1; }
+
+    void Dispose() {
+        if (!m_pool) return;
+        auto pool = std::move(m_pool);
+        pool->Unlock();
+    }
+
+    // range-for
+    T* operator*() const { return Current(); }
+    TrackedObjectEnumerator& operator++() {
+        MoveNext();
+        return *this;
+    }
+    bool operator!=(EndSentinel) const { return m_pool && m_index < m_pool->Size(); }
+
+private:
+    std::shared_ptr<ObjectsPool> m_pool;
+    int m_index = -1;
+};
+
+// What ObjectTracker::Get<T> returns; locks nothing by itself.
+template <class T>
+class ObjectsPool::TrackedObjectEnumeratorProxy {
+public:
+    explicit TrackedObjectEnumeratorProxy(std::shared_ptr<ObjectsPool> pool) : m_pool(std::move(pool)) {}
+
+    TrackedObjectEnumerator<T> GetEnumerator() const { return TrackedObjectEnumerator<T>(m_pool); }
+
+    TrackedObjectEnumerator<T> begin() const {
+        TrackedObjectEnumerator<T> enumerator(m_pool);
+        enumerator.MoveNext();
+        return enumerator;
+    }
+    EndSentinel end() const { return {}; }
+
+    std::vector<T*> ToList() const {
+        std::vector<T*> list;
+        list.reserve(m_pool ? m_pool->m_objects.size() : 0);
+        for (auto enumerator = GetEnumerator(); enumerator.MoveNext();) list.push_back(enumerator.Current());
+        return list;
+    }
+
+private:
+    std::shared_ptr<ObjectsPool> m_pool;
+};
+
+}  // namespace Game

@@ -1,0 +1,56 @@
+#pragma once
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "Engine/Component.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
+
+namespace Game {
+
+class TransformExtensions {
+public:
+    TransformExtensions() = delete;
+
+    // Requests destruction (end of frame) of every direct child, first to last.
+    static void DestroyChildren(Engine::Transform* transform);
+    // Destroys every direct child at once, last to first.
+    static void DestroyChildrenImmediate(Engine::Transform* transform);
+    // The object and all its descendants, inactive ones included; nothing for a null or destroyed object.
+    static void SetLayerRecursively(Engine::SceneObject* gameObject, int layerNumber);
+    // (x + y + z) * 1000 of the world position in single precision, rounded half to even.
+    static int GetRandomSeedFromPosition(const Engine::Transform* transform);
+    // The last live ancestor (the transform itself when it has no parent).
+    static Engine::Transform* GetTopmostParent(Engine::Transform* transform);
+
+    // Sorts every T on the object and its descendants (inactive included, hierarchy order)
+    // with `comparer` (int(T*, T*), negative when the first goes first; unstable sort)
+    // and gives the i-th one's transform sibling index i.
+    template <class T, class Comparer>
+    static void ReorderChildren(Engine::SceneObject* gameObject, Comparer comparer) {
+        if (!gameObject) throw std::invalid_argument("gameObject");
+        std::vector<T*> components;
+        gameObject->GetComponentsInChildren<T>(components, true);
+        std::sort(components.begin(), components.end(),
+                  [&comparer](T* x, T* y) { return comparer(x, y) < 0; });
+        for (size_t i = 0; i < components.size(); ++i)
+            components[i]->GetTransform().SetSiblingIndex(static_cast<int>(i));
+    }
+    template <class T, class Comparer>
+    static void ReorderChildren(Engine::Transform* transform, Comparer comparer) {
+        if (!transform) throw std::invalid_argument("transform");
+        ReorderChildren<T>(transform->Owner(), std::move(comparer));
+    }
+
+    // The first T on the object or its active descendants.
+    template <class T>
+    static bool TryGetComponentInChildren(Engine::SceneObject* gameObject, T*& component) {
+        if (!gameObject) throw std::invalid_argument("gameObject");
+        component = gameObject->GetComponentInChildren<T>(false);
+        return component != nullptr;
+    }
+};
+
+}  // namespace Game
