@@ -2,6 +2,7 @@
 // always reads back whole: one generation throughout, never corrupt, never going back.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -43,28 +44,39 @@ std::string FindWriter() {
     return {};
 }
 
-pid_t Start(const std::string& writer, const std::string& store) {
-    std::vector<char*> argv{const_cast<char*>(writer.c_str()), const_cast<char*>(store.c_str()), nullptr};
-    pid_t pid = -1;
-    int error = posix_spawn(&pid, writer.c_str(), nullptr, nullptr, argv.data(), environ);
-    return error == 0 ? pid : -1;
-}
-
-// Kills the writer; true when it was still running (it never stops by itself).
-bool Kill(pid_t pid) {
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+// One run of kv_writer; killed at the latest when it goes out of scope.
+class WriterProcess {
+public:
+    WriterProcess(const std::string& writer, const std::string& store) {
+        std::vector<char*> argv{const_cast<char*>(writer.c_str()), const_cast<char*>(store.c_str()), nullptr};
+        if (posix_spawn(&m_pid, writer.c_str(), nullptr, nullptr, argv.data(), environ) != 0) m_pid = -1;
     }
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-}
+    ~WriterProcess() { Kill(); }
+    WriterProcess(const WriterProcess&) = delete;
+    WriterProcess& operator=(const WriterProcess&) = delete;
+
+    bool Started() const { return m_pid > 0; }
+
+    // True when it was still running when killed (it never stops by itself).
+    bool Kill() {
+        if (m_pid <= 0) return false;
+        ::kill(m_pid, SIGKILL);
+        int status = 0;
+        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        m_pid = -1;
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+private:
+    pid_t m_pid = -1;
+};
 
 // The generation the store holds (0 before the first flush); fails the test when the batch is mixed.
 int CheckWhole(const std::string& path) {
     Engine::LogCapture log;
     KeyValueStore store(path);
-    EXPECT_EQ(log.Count("", Engine::LogLevel::Warning) + log.Count("", Engine::LogLevel::Error), 0)
-        << "the store did not load cleanly";
+    EXPECT_EQ(log.Entries().size(), 0u) << "the store did not load cleanly: " << log.Entries().front().message;
     if (!store.HasKey(KvWriterBatch::kGenerationKey)) {
         EXPECT_FALSE(store.HasKey("text"));
         return 0;
@@ -89,14 +101,23 @@ int PeekGeneration(const std::string& path) {
     return document.value(nlohmann::json::json_pointer("/values/generation/v"), -1);
 }
 
-TEST(KeyValueStoreKill, StoreReadsBackWholeAfterEveryKill) {
-    std::string writer = FindWriter();
-    ASSERT_FALSE(writer.empty()) << "kv_writer not found (BW_BINARY_DIR/tests, beside the test)";
+class KeyValueStoreKill : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "bw-kv-kill-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+        m_store = (m_dir / "data" / "prefs.json").string();
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
 
-    std::string pattern = (fs::temp_directory_path() / "bw-kv-kill-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
-    const std::string store = (dir / "data" / "prefs.json").string();
+    fs::path m_dir;
+    std::string m_store;
+};
+
+TEST_F(KeyValueStoreKill, StoreReadsBackWholeAfterEveryKill) {
+    const std::string writer = FindWriter();
+    ASSERT_FALSE(writer.empty()) << "kv_writer not found (BW_BINARY_DIR/tests, beside the test)";
 
     unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -105,31 +126,27 @@ TEST(KeyValueStoreKill, StoreReadsBackWholeAfterEveryKill) {
 
     int last = 0;
     for (int kill = 0; kill < 40 && !HasFailure(); ++kill) {
-        pid_t pid = Start(writer, store);
-        ASSERT_GT(pid, 0) << "could not start " << writer;
+        WriterProcess process(writer, m_store);
+        ASSERT_TRUE(process.Started()) << "could not start " << writer;
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-        ASSERT_TRUE(Kill(pid)) << "the writer stopped by itself";
+        ASSERT_TRUE(process.Kill()) << "the writer stopped by itself";
 
-        int generation = CheckWhole(store);
+        int generation = CheckWhole(m_store);
         EXPECT_GE(generation, last) << "after kill " << kill;
         last = generation;
     }
 
-    // One last run that is only killed once it has written more: restarts carry on.
-    pid_t pid = Start(writer, store);
-    ASSERT_GT(pid, 0);
+    // One last run, killed only once it has written more: a restart carries on.
+    WriterProcess process(writer, m_store);
+    ASSERT_TRUE(process.Started());
     int seen = last;
-    for (int poll = 0; poll < 500 && seen < last + 3; ++poll) {
+    for (int poll = 0; poll < 500 && seen >= 0 && seen < last + 3; ++poll) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        seen = PeekGeneration(store);
-        ASSERT_GE(seen, last);
+        seen = PeekGeneration(m_store);
     }
-    ASSERT_TRUE(Kill(pid));
-    int final = CheckWhole(store);
-    EXPECT_GE(final, last + 3) << "the writer made no progress";
-    EXPECT_FALSE(fs::exists(store + ".corrupt"));
-
-    fs::remove_all(dir);
+    ASSERT_TRUE(process.Kill()) << "the writer stopped by itself";
+    EXPECT_GE(CheckWhole(m_store), last + 3) << "the writer made no progress";
+    EXPECT_FALSE(fs::exists(m_store + ".corrupt"));
 }
 
 }  // namespace

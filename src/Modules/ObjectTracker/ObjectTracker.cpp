@@ -12,9 +12,10 @@ struct Registry {
     std::shared_ptr<ObjectsPool> emptyPool = std::make_shared<ObjectsPool>();
 };
 
+// Never destroyed: worlds torn down during static destruction still unregister.
 Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry();
+    return *registry;
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ int ObjectTracker::Count(std::type_index type) {
 void ObjectTracker::Add(Engine::Component* component, std::type_index type) {
     if (!component) throw std::invalid_argument("component");
     auto& pool = Instances()[type];
-    if (!pool) pool = std::make_shared<ObjectsPool>();
+    if (!pool) pool = std::make_shared<ObjectsPool>(type);
     pool->Add(component);
 }
 

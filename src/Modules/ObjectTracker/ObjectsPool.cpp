@@ -20,6 +20,7 @@ void ObjectsPool::Unlock() {
 }
 
 bool ObjectsPool::TryAddDelayedOperation(bool isAddition, Engine::Component* component) {
+    if (!component) throw std::invalid_argument("component");
     if (m_lockCount < 1) return false;
     m_delayedOperations.push_back({isAddition, Engine::Handle<Engine::Component>(component)});
     return true;
@@ -41,12 +42,15 @@ void ObjectsPool::AddNow(Engine::Component* component) {
     for (const auto& entry : m_objects)
         if (entry.Get() == component) return;
     m_objects.emplace_back(component);
+    if (!IsExactlyKey(component)) ++m_inexactCount;
 }
 
 void ObjectsPool::RemoveNow(Engine::Component* component) {
     auto found = std::find_if(m_objects.begin(), m_objects.end(),
                               [component](const auto& entry) { return entry.Get() == component; });
-    if (found != m_objects.end()) m_objects.erase(found);
+    if (found == m_objects.end()) return;
+    if (!IsExactlyKey(component)) --m_inexactCount;
+    m_objects.erase(found);
 }
 
 void ObjectsPool::SortExistingObjectsByHierarchy() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <typeinfo>
 #include <type_traits>
@@ -36,6 +37,8 @@ public:
     template <class... Ts> class TrackedObjectEnumeratorProxyComplex;
 
     ObjectsPool() = default;
+    // A pool for one key type: it notes entries whose run-time class is not exactly the key.
+    explicit ObjectsPool(std::type_index key) : m_key(key) {}
     ObjectsPool(const ObjectsPool&) = delete;
     ObjectsPool& operator=(const ObjectsPool&) = delete;
 
@@ -68,13 +71,22 @@ public:
 
     Engine::Component* EntryAt(int index) const { return m_objects[static_cast<size_t>(index)].Get(); }
 
+    // True when every entry is exactly of class `type` and `type` is the key, so
+    // entries can be cast without a per-entry check.
+    bool AllExactly(std::type_index type) const { return m_inexactCount == 0 && m_key && *m_key == type; }
+
 private:
     void AddNow(Engine::Component* component);
     void RemoveNow(Engine::Component* component);
+    bool IsExactlyKey(const Engine::Component* component) const {
+        return m_key && std::type_index(typeid(*component)) == *m_key;
+    }
 
     std::vector<Engine::Handle<Engine::Component>> m_objects;
     std::vector<DelayedOperation> m_delayedOperations;
     int m_lockCount = 0;
+    std::optional<std::type_index> m_key;
+    int m_inexactCount = 0;
 };
 
 // Yields the live entries whose own enabled flag is on. Holds its pool's lock from
@@ -83,15 +95,19 @@ template <class T>
 class ObjectsPool::TrackedObjectEnumerator {
 public:
     explicit TrackedObjectEnumerator(std::shared_ptr<ObjectsPool> pool) : m_pool(std::move(pool)) {
-        if (m_pool) m_pool->Lock();
+        if (!m_pool) return;
+        m_pool->Lock();
+        // membership cannot change while locked
+        m_exact = m_pool->AllExactly(typeid(T));
     }
     TrackedObjectEnumerator(TrackedObjectEnumerator&& other) noexcept
-        : m_pool(std::move(other.m_pool)), m_index(other.m_index) {}
+        : m_pool(std::move(other.m_pool)), m_index(other.m_index), m_exact(other.m_exact) {}
     TrackedObjectEnumerator& operator=(TrackedObjectEnumerator&& other) noexcept {
         if (this != &other) {
             Dispose();
             m_pool = std::move(other.m_pool);
             m_index = other.m_index;
+            m_exact = other.m_exact;
         }
         return *this;
     }
@@ -114,7 +130,8 @@ public:
 
     T* Current() const {
         if (!m_pool || m_index < 0 || m_index >= m_pool->Size()) return nullptr;
-        return As<T>(m_pool->EntryAt(m_index));
+        Engine::Component* entry = m_pool->EntryAt(m_index);
+        return m_exact ? static_cast<T*>(entry) : As<T>(entry);
     }
 
     void Reset() { m_index = -1; }
@@ -136,6 +153,7 @@ public:
 private:
     std::shared_ptr<ObjectsPool> m_pool;
     int m_index = -1;
+    bool m_exact = false;
 };
 
 // What ObjectTracker::Get<T> returns; locks nothing by itself.

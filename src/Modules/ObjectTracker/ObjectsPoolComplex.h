@@ -65,9 +65,10 @@ public:
 
     explicit TrackedObjectEnumeratorComplex(ComplexRequestData data) : m_data(std::move(data)), m_open(true) {
         m_data.LockAllPools();
+        NoteExactPools(std::index_sequence_for<Ts...>{});
     }
     TrackedObjectEnumeratorComplex(TrackedObjectEnumeratorComplex&& other) noexcept
-        : m_data(std::move(other.m_data)), m_indices(other.m_indices), m_open(other.m_open) {
+        : m_data(std::move(other.m_data)), m_indices(other.m_indices), m_exact(other.m_exact), m_open(other.m_open) {
         other.m_open = false;
     }
     TrackedObjectEnumeratorComplex(const TrackedObjectEnumeratorComplex&) = delete;
@@ -118,7 +119,16 @@ private:
         const int index = m_indices[static_cast<size_t>(slot)];
         ObjectsPool* pool = m_data.Requested(slot);
         if (!pool || index < 0 || index >= pool->Size()) return nullptr;
-        return As<T>(pool->EntryAt(index));
+        Engine::Component* entry = pool->EntryAt(index);
+        return m_exact[static_cast<size_t>(slot)] ? static_cast<T*>(entry) : As<T>(entry);
+    }
+
+    template <size_t... I>
+    void NoteExactPools(std::index_sequence<I...>) {
+        ((m_exact[static_cast<size_t>(m_data.slotOfArgument[I])] =
+              m_data.Requested(m_data.slotOfArgument[I]) &&
+              m_data.Requested(m_data.slotOfArgument[I])->AllExactly(typeid(Ts))),
+         ...);
     }
 
     template <size_t... I>
@@ -129,6 +139,7 @@ private:
 
     ComplexRequestData m_data;
     std::array<int, 4> m_indices{-1, -1, -1, -1};
+    std::array<bool, 4> m_exact{};
     bool m_open;
 };
 

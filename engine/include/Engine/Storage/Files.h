@@ -6,7 +6,7 @@
 // (missing file on read, no permission, full disk) throw std::runtime_error naming the path.
 namespace Engine::Files {
 
-// True when something exists at `path`.
+// True when something exists at `path`; a missing path is false, other errors throw.
 bool Exists(const std::string& path);
 std::string ReadAllText(const std::string& path);
 // Replaces the file durably: writes "<path>.tmp" beside it, fsyncs, renames over `path`,

@@ -11,6 +11,7 @@ namespace Engine {
 // (temp file, fsync, rename), so a kill at any moment leaves the old or the new contents.
 // A corrupt store file starts empty with a warning and is kept beside it.
 // Keys are UTF-8 text; values read as another type than they were set as answer the default.
+// Main thread only; one process per store file.
 class KeyValueStore {
 public:
     // `filePath` is the store file; an empty path keeps the store in memory only.
