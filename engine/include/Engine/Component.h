@@ -36,6 +36,10 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
+    // Scene-file fields; derived types list theirs after calling this.
+    template <class V>
+    void VisitFields(V&) {}
+
 protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -52,9 +56,9 @@ private:
     friend class SceneObject;
     friend class World;
 
+    bool m_enabled = true;
     SceneObject* m_owner = nullptr;
     std::shared_ptr<SceneObject> m_ownerRef;  // keeps the owner reachable while this is
-    bool m_enabled = true;
     bool m_created = false;
     bool m_started = false;
     bool m_enableCalled = false;  // OnEnable ran and OnDisable has not yet

@@ -28,8 +28,9 @@ protected:
     friend class SceneObject;
 
 private:
-    std::string m_name;
     int64_t m_instanceId;
+    std::string m_name;
+    // Last, so it shares a cache line with a component's enabled flag (tracker loops test both).
     bool m_alive = true;
 };
 
