@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <bit>
 #include <cfloat>
 #include <climits>
@@ -159,13 +161,13 @@ TEST_F(KeyValueStoreTest, FloatsReloadBitExact) {
                            -std::numeric_limits<float>::infinity()};
     {
         KeyValueStore store(m_path);
-        for (size_t i = 0; i < std::size(cases); ++i) store.SetFloat("f" + std::to_string(i), cases[i]);
+        for (size_t i = 0; i < std::size(cases); ++i) store.SetFloat(fmt::format("f{}", i), cases[i]);
         store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
         ASSERT_TRUE(store.Flush());
     }
     KeyValueStore reloaded(m_path);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        float back = reloaded.GetFloat("f" + std::to_string(i), 12345.0f);
+        float back = reloaded.GetFloat(fmt::format("f{}", i), 12345.0f);
         EXPECT_EQ(std::bit_cast<uint32_t>(back), std::bit_cast<uint32_t>(cases[i])) << "case " << i << " " << cases[i];
     }
     EXPECT_TRUE(std::isnan(reloaded.GetFloat("nan")));
@@ -183,13 +185,13 @@ TEST_F(KeyValueStoreTest, StringsReloadByteExact) {
     };
     {
         KeyValueStore store(m_path);
-        for (size_t i = 0; i < std::size(cases); ++i) store.SetString("s" + std::to_string(i), cases[i]);
+        for (size_t i = 0; i < std::size(cases); ++i) store.SetString(fmt::format("s{}", i), cases[i]);
         store.SetString("\xe9\x8d\xb5 key", "utf-8 key");
         ASSERT_TRUE(store.Flush());
     }
     KeyValueStore reloaded(m_path);
     for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(reloaded.GetString("s" + std::to_string(i), "missing"), cases[i]) << "case " << i;
+        EXPECT_EQ(reloaded.GetString(fmt::format("s{}", i), "missing"), cases[i]) << "case " << i;
     EXPECT_EQ(reloaded.GetString("\xe9\x8d\xb5 key"), "utf-8 key");
 }
 

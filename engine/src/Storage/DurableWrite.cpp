@@ -53,7 +53,7 @@ std::string WriteFileDurably(const std::string& path, std::string_view data) {
     }
 
     std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
+    if (folder.empty()) folder.assign(1, '.');
     int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0) return Failure("could not open folder", folder, errno);
     int synced = ::fsync(dirFd);
