@@ -13,6 +13,7 @@
 #include "Engine/SceneObject.h"
 #include "Engine/World.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "support/SelfTracked.h"
 #include "Modules/ObjectTracker/ObjectTrackerDebugInfo.h"
 #include "Modules/ObjectTracker/ObjectTrackerExtensions.h"
 #include "Modules/ObjectTracker/TrackedObject.h"
@@ -23,12 +24,7 @@ using Engine::SceneObject;
 
 namespace {
 
-// Registers itself under Self when it is created.
-template <class Self>
-class SelfTracked : public Engine::Component {
-protected:
-    void OnCreate() override { ObjectTrackerExtensions::Track<Self>(static_cast<Self*>(this)); }
-};
+using TestSupport::SelfTracked;
 
 class Alpha : public SelfTracked<Alpha> {};
 class Beta : public SelfTracked<Beta> {};

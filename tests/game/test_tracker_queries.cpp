@@ -9,6 +9,7 @@
 #include "Engine/SceneObject.h"
 #include "Engine/World.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "support/SelfTracked.h"
 #include "Modules/ObjectTracker/ObjectTrackerExtensions.h"
 
 using namespace Game;
@@ -16,11 +17,7 @@ using Engine::SceneObject;
 
 namespace {
 
-template <class Self>
-class SelfTracked : public Engine::Component {
-protected:
-    void OnCreate() override { ObjectTrackerExtensions::Track<Self>(static_cast<Self*>(this)); }
-};
+using TestSupport::SelfTracked;
 
 class A : public SelfTracked<A> {};
 class B : public SelfTracked<B> {};
