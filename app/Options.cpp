@@ -48,8 +48,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--fixed-dt") o.fixedDt = ParseSeconds(a, TakeValue(args, i));
         else if (a == "--data-dir") o.dataDir = TakeValue(args, i);
         else if (a == "--assets-dir") o.assetsDir = TakeValue(args, i);
+        else if (a == "--screenshot") {
+            o.screenshot = TakeValue(args, i);
+            if (o.screenshot.empty()) throw std::invalid_argument("--screenshot needs a file name");
+        }
         else throw std::invalid_argument("unknown flag '" + a + "' (see --help)");
     }
+    if (o.headless && !o.screenshot.empty()) throw std::invalid_argument("--screenshot needs a window; drop --headless");
     return o;
 }
 
@@ -60,6 +65,7 @@ const char* UsageText() {
            "  --fixed-dt SECONDS  fixed frame time (default 1/60 when headless)\n"
            "  --data-dir DIR      where the saved game lives (default: $XDG_DATA_HOME/bridgewarden)\n"
            "  --assets-dir DIR    the game's data files (default: the built-in assets folder)\n"
+           "  --screenshot FILE   write the last frame as PNG (use with --frames)\n"
            "  --help              show this text\n";
 }
 

@@ -11,6 +11,7 @@ struct Options {
     std::optional<double> fixedDt;     // frame time for headless runs
     std::string dataDir;               // empty: the XDG data folder
     std::string assetsDir;             // empty: the built-in assets folder
+    std::string screenshot;            // non-empty: write the last frame here as PNG
     bool help = false;
 };
 

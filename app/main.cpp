@@ -7,6 +7,12 @@
 #include <vector>
 
 #include "Engine/Log.h"
+#include "Engine/Render/GlRenderer.h"
+#include "Engine/Render/Image.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Window.h"
+#include "Engine/Scenes/SceneManager.h"
+#include "Game/RegisterGameTypes.h"
 #include "Engine/Serialization/Assets.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/Files.h"
@@ -32,7 +38,29 @@ int Run(const App::Options& options) {
     double fixedDt = options.fixedDt.value_or(options.headless ? 1.0 / 60.0 : 0.0);
     if (fixedDt > 0) world.SetFixedFrameTime(fixedDt);
 
+    // Headless runs draw into the null renderer; otherwise a window with the GL renderer.
+    std::unique_ptr<Engine::Window> window;
+    std::unique_ptr<Engine::Renderer> renderer;
+    Engine::GlRenderer* gl = nullptr;
+    if (options.headless) {
+        renderer = std::make_unique<Engine::NullRenderer>();
+    } else {
+        window = std::make_unique<Engine::Window>();
+        auto glRenderer = std::make_unique<Engine::GlRenderer>();
+        gl = glRenderer.get();
+        gl->SetCaptureFrames(!options.screenshot.empty());
+        renderer = std::move(glRenderer);
+        world.SetFrameBeginHook([&window, &world] { window->PumpEvents(world); });
+    }
+    world.SetRenderHook([&renderer, &window] {
+        renderer->RenderFrame();
+        if (window) window->SwapBuffers();
+    });
+
+    Game::RegisterGameTypes();
     Game::Preloading::BeforeSceneLoad();
+    // The first scene of the build.
+    Engine::SceneManager::LoadAsync(0, Engine::LoadSceneMode::Single);
 
     App::FrameLimiter limiter;
     long frame = 0;
@@ -42,9 +70,19 @@ int Run(const App::Options& options) {
         ++frame;
         if (!options.headless) limiter.Wait(world.TargetFrameRate());
     }
+    int status = 0;
+    if (!options.screenshot.empty()) {
+        Engine::Image frame;
+        if (!renderer->CaptureFrame(frame) || !frame.WritePng(options.screenshot)) {
+            Engine::Log::Error("No screenshot written to " + options.screenshot);
+            status = 1;
+        }
+    }
     world.Quit();
+    world.SetRenderHook(nullptr);
+    world.SetFrameBeginHook(nullptr);
     store->Flush();
-    return 0;
+    return status;
 }
 
 }  // namespace

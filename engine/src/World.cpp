@@ -385,6 +385,7 @@ void World::RunFrame() {
     }
     ++m_frameCount;
     m_keys.BeginFrame();
+    m_pointers.BeginFrame();
 
     m_unscaledDeltaTime = static_cast<float>(dt);
     float capped = std::min(static_cast<float>(dt), m_maximumDeltaTime);

@@ -3,10 +3,13 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Clock.h"
 #include "Engine/Input.h"
+#include "Engine/Input/PointerState.h"
 #include "Engine/Routine.h"
 #include "Engine/Time.h"
 
@@ -91,6 +94,7 @@ public:
     static constexpr int kMaxFixedStepsPerFrame = 8;
 
     KeyState& Keys() { return m_keys; }
+    PointerState& Pointers() { return m_pointers; }
 
     // ---- routines (used by Component)
     RoutineHandle StartRoutine(Component* owner, Routine routine);
@@ -107,6 +111,9 @@ public:
     void DetachRoot(SceneObject* object);
 
     size_t LiveObjectCount() const { return m_objects.size(); }
+
+    // Per-world state of an engine module (e.g. the scene manager), dropped with the world.
+    std::shared_ptr<void>& ModuleState(std::type_index module) { return m_moduleState[module]; }
 
 private:
     void RunStarts();
@@ -153,6 +160,7 @@ private:
     std::function<void()> m_frameBeginHook;
 
     KeyState m_keys;
+    PointerState m_pointers;
 
     float m_deltaTime = 0;
     float m_unscaledDeltaTime = 0;
@@ -172,6 +180,7 @@ private:
     bool m_inFrame = false;
 
     World* m_previous = nullptr;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_moduleState;
 };
 
 // Shortcuts on the current world.

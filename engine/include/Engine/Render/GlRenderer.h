@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "Engine/Render/Image.h"
+#include "Engine/Render/Renderer.h"
+
+namespace Engine {
+
+// OpenGL 3.3 core backend (needs a current context, e.g. from Engine::Window). Meshes and
+// images are uploaded on first use and again when their version changes.
+class GlRenderer : public Renderer {
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+
+    // Keep a copy of every drawn frame for CaptureFrame (a read-back per frame).
+    void SetCaptureFrames(bool on) { m_capture = on; }
+    bool CaptureFrame(Image& out) override;
+
+protected:
+    void Draw(const RenderSubmission& submission, RenderStats& stats) override;
+
+private:
+    struct GpuMesh {
+        unsigned vao = 0, vbo = 0, ebo = 0;
+        uint64_t version = 0;
+        std::vector<uint32_t> submeshOffsets;
+        int64_t lastUsed = 0;
+    };
+    struct GpuTexture {
+        unsigned id = 0;
+        uint64_t version = 0;
+        int64_t lastUsed = 0;
+    };
+
+    GpuMesh& Upload(const Mesh& mesh);
+    unsigned TextureFor(const Image* image);
+    void DrawItems(const RenderSubmission& submission, const RenderPass& pass, RenderStats& stats);
+    void DrawUI(const RenderSubmission& submission, RenderStats& stats);
+    void Evict();
+
+    unsigned m_worldProgram = 0;
+    unsigned m_uiProgram = 0;
+    unsigned m_dynamicVao = 0, m_dynamicVbo = 0, m_dynamicEbo = 0;
+    unsigned m_uiVao = 0, m_uiVbo = 0, m_uiEbo = 0;
+    unsigned m_white = 0;
+    std::unordered_map<const Mesh*, GpuMesh> m_meshes;
+    std::unordered_map<const Image*, GpuTexture> m_textures;
+    int64_t m_frame = 0;
+    bool m_capture = false;
+    Image m_lastFrame;
+    bool m_haveFrame = false;
+
+    struct Uniforms {
+        int model = -1, viewProj = -1, color = -1, kind = -1, clip = -1, edge = -1, tex = -1, lightDir = -1;
+        int uiMatrix = -1, uiTex = -1;
+    } m_u;
+};
+
+}  // namespace Engine

@@ -1,0 +1,12 @@
+#pragma once
+#include "Engine/Math.h"
+
+namespace Engine {
+
+struct Ray {
+    Vector3 origin{0.0f};
+    Vector3 direction{0, 0, 1};  // unit length
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace Engine

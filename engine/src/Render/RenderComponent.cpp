@@ -1,0 +1,13 @@
+#include "Engine/Render/RenderComponent.h"
+
+#include "Engine/Transform.h"
+#include "RenderLists.h"
+
+namespace Engine {
+
+Bounds ARenderComponent::WorldBounds() const { return {GetTransform().Position(), Vector3(0.0f)}; }
+
+void ARenderComponent::OnEnable() { RenderLists::Get().drawables.push_back(this); }
+void ARenderComponent::OnDisable() { RenderLists::Remove(RenderLists::Get().drawables, this); }
+
+}  // namespace Engine

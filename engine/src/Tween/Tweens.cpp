@@ -1,0 +1,291 @@
+#include "Engine/Tween/Tweens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <vector>
+
+#include "Engine/Component.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Time.h"
+#include "Engine/Transform.h"
+#include "Engine/World.h"
+
+namespace Engine {
+namespace {
+
+TweenSettings g_settings;
+std::vector<TweenHandle> g_running;
+std::weak_ptr<Object> g_runner;
+World* g_runnerWorld = nullptr;
+bool g_updating = false;
+
+// Drives the tweens once per frame; lives on an object kept across loads.
+class TweenRunner : public Component {
+protected:
+    void OnUpdate() override { Tweens::UpdateFrame(Time::DeltaTime(), Time::UnscaledDeltaTime(), Time::FrameCount()); }
+    void OnDestroy() override {
+        if (g_runner.lock().get() == this) {
+            g_running.clear();
+            g_runner.reset();
+            g_runnerWorld = nullptr;
+        }
+    }
+};
+
+void EnsureRunner() {
+    World* world = World::TryCurrent();
+    if (!world) throw std::logic_error("tweens need a running world");
+    auto runner = g_runner.lock();
+    if (runner && runner->IsAlive() && g_runnerWorld == world) return;
+    g_running.clear();
+    SceneObject* object = world->CreateObject("[Tweens]");
+    world->KeepAcrossLoads(object);
+    auto* component = object->AddComponent<TweenRunner>();
+    g_runner = component->shared_from_this();
+    g_runnerWorld = world;
+}
+
+float MixFloat(const float& a, const float& b, float t) { return a + (b - a) * t; }
+Vector2 MixVector2(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * t; }
+Vector3 MixVector3(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+Color MixColor(const Color& a, const Color& b, float t) {
+    return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
+}
+Quaternion MixRotation(const Quaternion& a, const Quaternion& b, float t) { return glm::slerp(a, b, t); }
+
+class AlphaTween : public ValueTween<Color> {
+public:
+    AlphaTween(Getter get, Setter set, float alpha, float duration)
+        : ValueTween<Color>(std::move(get), std::move(set), Color(), duration, &MixColor), m_alpha(alpha) {}
+
+protected:
+    void Begin() override {
+        m_from = m_get();
+        m_to = Color(m_from.r, m_from.g, m_from.b, m_alpha);
+    }
+
+private:
+    float m_alpha;
+};
+
+class PunchTween : public Tween {
+public:
+    PunchTween(std::function<Vector3()> get, std::function<void(const Vector3&)> set, Vector3 punch, float duration,
+               int vibrato, float elasticity)
+        : Tween(duration), m_get(std::move(get)), m_set(std::move(set)), m_punch(punch), m_vibrato(vibrato),
+          m_elasticity(std::clamp(elasticity, 0.0f, 1.0f)) {
+        m_ease = Ease::Linear;
+    }
+
+protected:
+    void Begin() override { m_from = m_get(); }
+    void Apply(float t) override {
+        t = std::clamp(t, 0.0f, 1.0f);
+        float swing = std::sin(t * std::numbers::pi_v<float> * static_cast<float>(m_vibrato)) * (1.0f - t);
+        if (swing < 0.0f) swing *= m_elasticity;
+        m_set(t >= 1.0f ? m_from : m_from + m_punch * swing);
+    }
+
+private:
+    std::function<Vector3()> m_get;
+    std::function<void(const Vector3&)> m_set;
+    Vector3 m_punch;
+    Vector3 m_from{0.0f};
+    int m_vibrato;
+    float m_elasticity;
+};
+
+class CallTween : public Tween {
+public:
+    explicit CallTween(float seconds) : Tween(seconds) { m_ease = Ease::Linear; }
+
+protected:
+    void Apply(float) override {}
+};
+
+template <class T, class... A>
+std::shared_ptr<T> Make(A&&... args) {
+    EnsureRunner();
+    auto tween = std::make_shared<T>(std::forward<A>(args)...);
+    g_running.push_back(tween);
+    return tween;
+}
+
+template <class T>
+TweenHandle MakeValue(std::function<T()> get, std::function<void(const T&)> set, const T& to, float duration,
+                      T (*mix)(const T&, const T&, float)) {
+    if (!get) throw std::invalid_argument("get");
+    if (!set) throw std::invalid_argument("set");
+    return Make<ValueTween<T>>(std::move(get), std::move(set), to, duration, mix);
+}
+
+TweenHandle OnTransform(TweenHandle tween, Transform& transform) {
+    tween->SetTarget(&transform).SetLink(transform.Owner());
+    return tween;
+}
+
+}  // namespace
+
+void Tweens::Init(const TweenSettings& settings) {
+    g_settings = settings;
+    KillAll(false);
+}
+
+const TweenSettings& Tweens::Settings() { return g_settings; }
+
+TweenHandle Tweens::Move(Transform& t, const Vector3& to, float duration) {
+    return OnTransform(MakeValue<Vector3>([&t] { return t.Position(); }, [&t](const Vector3& v) { t.SetPosition(v); },
+                                          to, duration, &MixVector3),
+                       t);
+}
+
+TweenHandle Tweens::MoveLocal(Transform& t, const Vector3& to, float duration) {
+    return OnTransform(MakeValue<Vector3>([&t] { return t.LocalPosition(); },
+                                          [&t](const Vector3& v) { t.SetLocalPosition(v); }, to, duration, &MixVector3),
+                       t);
+}
+
+TweenHandle Tweens::RotateLocal(Transform& t, const Vector3& toEuler, float duration) {
+    return OnTransform(MakeValue<Quaternion>([&t] { return t.LocalRotation(); },
+                                             [&t](const Quaternion& q) { t.SetLocalRotation(q); },
+                                             EulerToQuaternion(toEuler), duration, &MixRotation),
+                       t);
+}
+
+TweenHandle Tweens::Rotate(Transform& t, const Vector3& toEuler, float duration) {
+    return OnTransform(MakeValue<Quaternion>([&t] { return t.Rotation(); },
+                                             [&t](const Quaternion& q) { t.SetRotation(q); },
+                                             EulerToQuaternion(toEuler), duration, &MixRotation),
+                       t);
+}
+
+TweenHandle Tweens::ScaleLocal(Transform& t, const Vector3& to, float duration) {
+    return OnTransform(MakeValue<Vector3>([&t] { return t.LocalScale(); },
+                                          [&t](const Vector3& v) { t.SetLocalScale(v); }, to, duration, &MixVector3),
+                       t);
+}
+
+TweenHandle Tweens::PunchScale(Transform& t, const Vector3& punch, float duration, int vibrato, float elasticity) {
+    if (vibrato < 1) throw std::invalid_argument("vibrato");
+    return OnTransform(Make<PunchTween>([&t] { return t.LocalScale(); },
+                                        [&t](const Vector3& v) { t.SetLocalScale(v); }, punch, duration, vibrato,
+                                        elasticity),
+                       t);
+}
+
+TweenHandle Tweens::PunchPosition(Transform& t, const Vector3& punch, float duration, int vibrato, float elasticity) {
+    if (vibrato < 1) throw std::invalid_argument("vibrato");
+    return OnTransform(Make<PunchTween>([&t] { return t.LocalPosition(); },
+                                        [&t](const Vector3& v) { t.SetLocalPosition(v); }, punch, duration, vibrato,
+                                        elasticity),
+                       t);
+}
+
+TweenHandle Tweens::Float(std::function<float()> get, std::function<void(const float&)> set, float to, float duration) {
+    return MakeValue<float>(std::move(get), std::move(set), to, duration, &MixFloat);
+}
+
+TweenHandle Tweens::Colour(std::function<Color()> get, std::function<void(const Color&)> set, const Color& to,
+                           float duration) {
+    return MakeValue<Color>(std::move(get), std::move(set), to, duration, &MixColor);
+}
+
+TweenHandle Tweens::Alpha(std::function<Color()> get, std::function<void(const Color&)> set, float to, float duration) {
+    if (!get) throw std::invalid_argument("get");
+    if (!set) throw std::invalid_argument("set");
+    return Make<AlphaTween>(std::move(get), std::move(set), to, duration);
+}
+
+TweenHandle Tweens::Size(std::function<Vector2()> get, std::function<void(const Vector2&)> set, const Vector2& to,
+                         float duration) {
+    return MakeValue<Vector2>(std::move(get), std::move(set), to, duration, &MixVector2);
+}
+
+TweenHandle Tweens::Vector(std::function<Vector3()> get, std::function<void(const Vector3&)> set, const Vector3& to,
+                           float duration) {
+    return MakeValue<Vector3>(std::move(get), std::move(set), to, duration, &MixVector3);
+}
+
+TweenHandle Tweens::DelayedCall(float seconds, std::function<void()> callback) {
+    if (!callback) throw std::invalid_argument("callback");
+    auto tween = Make<CallTween>(std::max(0.0f, seconds));
+    tween->OnComplete(std::move(callback));
+    return tween;
+}
+
+SequenceHandle Tweens::CreateSequence() { return Make<Sequence>(); }
+
+TweenHandle Tweens::Play(TweenHandle tween) {
+    if (!tween) throw std::invalid_argument("tween");
+    if (tween->m_inSequence) throw std::logic_error("the tween belongs to a sequence");
+    EnsureRunner();
+    if (std::find(g_running.begin(), g_running.end(), tween) == g_running.end()) g_running.push_back(tween);
+    return tween;
+}
+
+int Tweens::Kill(const void* target, bool complete) {
+    if (!target) return 0;
+    int count = 0;
+    const size_t n = g_running.size();
+    for (size_t i = 0; i < n && i < g_running.size(); ++i) {
+        TweenHandle t = g_running[i];
+        if (t->m_killed || t->m_inSequence || t->m_target != target) continue;
+        t->Kill(complete);
+        ++count;
+    }
+    return count;
+}
+
+int Tweens::KillAll(bool complete) {
+    int count = 0;
+    const size_t n = g_running.size();
+    for (size_t i = 0; i < n && i < g_running.size(); ++i) {
+        TweenHandle t = g_running[i];
+        if (t->m_killed || t->m_inSequence) continue;
+        t->Kill(complete);
+        ++count;
+    }
+    if (!g_updating)
+        std::erase_if(g_running, [](const TweenHandle& t) { return t->m_killed || t->m_inSequence; });
+    return count;
+}
+
+bool Tweens::IsTweening(const void* target) {
+    return target && std::any_of(g_running.begin(), g_running.end(), [target](const TweenHandle& t) {
+               return !t->m_killed && !t->m_inSequence && t->m_target == target;
+           });
+}
+
+int Tweens::ActiveCount() {
+    return static_cast<int>(std::count_if(g_running.begin(), g_running.end(), [](const TweenHandle& t) {
+        return !t->m_killed && !t->m_inSequence;
+    }));
+}
+
+void Tweens::Update(float deltaTime, float unscaledDeltaTime) { UpdateFrame(deltaTime, unscaledDeltaTime, -2); }
+
+void Tweens::UpdateFrame(float deltaTime, float unscaledDeltaTime, int64_t frame) {
+    if (g_updating) throw std::logic_error("Tweens::Update is not reentrant");
+    g_updating = true;
+    const size_t n = g_running.size();
+    for (size_t i = 0; i < n; ++i) {
+        Tween* t = g_running[i].get();
+        if (t->m_killed || t->m_inSequence || t->m_createdFrame == frame) continue;
+        if (t->LinkDead()) {
+            t->Finish();
+            continue;
+        }
+        try {
+            t->Advance(t->m_unscaled ? unscaledDeltaTime : deltaTime);
+        } catch (...) {
+            g_updating = false;
+            throw;
+        }
+    }
+    g_updating = false;
+    std::erase_if(g_running, [](const TweenHandle& t) { return t->m_killed || t->m_inSequence; });
+}
+
+}  // namespace Engine

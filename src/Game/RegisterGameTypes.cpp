@@ -1,0 +1,19 @@
+#include "Game/RegisterGameTypes.h"
+
+#include "Engine/Scenes/ComponentRegistry.h"
+#include "Engine/Scenes/RegisterEngineTypes.h"
+#include "Game/RegisterSceneGameTypes.h"
+
+namespace Game {
+
+void RegisterGameTypes(Engine::ComponentRegistry& registry) {
+    static Engine::ComponentRegistry* done = nullptr;
+    if (done == &registry) return;
+    Engine::RegisterEngineTypes(registry);
+    RegisterSceneGameTypes(registry);
+    if (&registry == &Engine::ComponentRegistry::Global()) done = &registry;
+}
+
+void RegisterGameTypes() { RegisterGameTypes(Engine::ComponentRegistry::Global()); }
+
+}  // namespace Game
