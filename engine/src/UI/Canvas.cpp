@@ -66,6 +66,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() { std::erase(Registry(), this); }
+Canvas::~Canvas() { std::erase(Registry(), this); }
 void Canvas::OnDestroy() { std::erase(Registry(), this); }
 
 Canvas* Canvas::RootCanvasOf(SceneObject* object) {

@@ -27,6 +27,8 @@ EventSystem* EventSystem::Current() {
     return s.empty() ? nullptr : s.back();
 }
 
+EventSystem::~EventSystem() { std::erase(Systems(), this); }
+
 void EventSystem::OnEnable() {
     std::erase(Systems(), this);
     Systems().push_back(this);

@@ -44,15 +44,7 @@ Vector2 Image::Uv(const Rect& r, const Vector2& p) const {
 void Image::PopulateMesh(UIMesh& mesh, float alpha) {
     auto* rt = GetRectTransform();
     if (!rt) return;
-    Rect r = rt->GetRect();
-    if (preserveAspect && m_nativeSize.x > 0 && m_nativeSize.y > 0 && r.width > 0 && r.height > 0) {
-        float aspect = m_nativeSize.x / m_nativeSize.y;
-        Vector2 c = r.Center();
-        if (r.width / r.height > aspect) r.width = r.height * aspect;
-        else r.height = r.width / aspect;
-        r.x = c.x - r.width * 0.5f;
-        r.y = c.y - r.height * 0.5f;
-    }
+    const Rect r = rt->GetRect();
     Color32 c = Tint(alpha);
     if (type == ImageType::Simple) {
         const Vector2 p[4] = {{r.x, r.y}, {r.x, r.YMax()}, {r.XMax(), r.YMax()}, {r.XMax(), r.y}};

@@ -25,6 +25,8 @@ public:
         v.Field("sortOrder", m_sortOrder);
     }
 
+    ~Canvas() override;
+
     RenderMode GetRenderMode() const { return m_renderMode; }
     void SetRenderMode(RenderMode mode) { m_renderMode = mode; MarkLayoutDirty(); }
     int SortOrder() const { return m_sortOrder; }

@@ -20,6 +20,8 @@ public:
     // Pixels a press must move before it becomes a drag.
     float dragThreshold = 10.0f;
 
+    ~EventSystem() override;
+
     // The most recently enabled event system.
     static EventSystem* Current();
 

@@ -23,14 +23,12 @@ public:
         v.Field("fillOrigin", fillOrigin);
         v.Field("fillAmount", m_fillAmount);
         v.Field("fillClockwise", fillClockwise);
-        v.Field("preserveAspect", preserveAspect);
     }
 
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     FillOrigin fillOrigin = FillOrigin::Left;
     bool fillClockwise = true;
-    bool preserveAspect = false;
 
     float FillAmount() const { return m_fillAmount; }
     void SetFillAmount(float amount);  // clamped to [0, 1]
