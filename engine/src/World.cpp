@@ -11,7 +11,14 @@
 namespace Engine {
 namespace {
 World* g_current = nullptr;
+World::ReferenceReleaserFn g_releaseReferences = nullptr;
+
+void ReleaseReferences(Component* component) {
+    if (g_releaseReferences && component) g_releaseReferences(component);
 }
+}  // namespace
+
+void World::SetReferenceReleaser(ReferenceReleaserFn fn) { g_releaseReferences = fn; }
 
 World::World(std::shared_ptr<IClock> clock) : m_clock(clock ? std::move(clock) : std::make_shared<SteadyClock>()) {
     m_previous = g_current;
@@ -197,6 +204,8 @@ void World::DestroyObjectNow(SceneObject* object) {
         o->GetTransform().m_children.clear();
         if (o != object) o->GetTransform().m_parent = nullptr;
     }
+    for (SceneObject* o : subtree)
+        for (auto& c : o->m_components) ReleaseReferences(c.get());
     // Drop the object -> component links; components keep their owner reachable.
     for (auto& o : release) o->m_components.clear();
 }
@@ -221,6 +230,7 @@ void World::DestroyComponentNow(Component* component) {
         m_needsCompact = true;
     }
     component->m_worldIndex = -1;
+    ReleaseReferences(component);
     if (SceneObject* owner = component->m_owner) {
         for (auto& c : owner->m_components)
             if (c.get() == component) c.reset();

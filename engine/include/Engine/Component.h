@@ -10,6 +10,8 @@ namespace Engine {
 
 class SceneObject;
 class Transform;
+class Collider;
+struct Collision;
 
 // Behaviour attached to a scene object. Callbacks, in frame order:
 // OnCreate, OnEnable, OnStart, OnFixedStep, OnUpdate, (routines), OnLateUpdate,
@@ -51,10 +53,17 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
+    // Physics contacts, right after the step that found them; sent to the components of the
+    // collider's object and of its body's object.
+    virtual void OnContactBegin(const Collision& collision) { (void)collision; }
+    virtual void OnContactEnd(const Collision& collision) { (void)collision; }
+    virtual void OnTriggerBegin(Collider& other) { (void)other; }
+    virtual void OnTriggerEnd(Collider& other) { (void)other; }
 
 private:
     friend class SceneObject;
     friend class World;
+    friend class PhysicsWorld;
 
     bool m_enabled = true;
     SceneObject* m_owner = nullptr;

@@ -112,6 +112,11 @@ public:
 
     size_t LiveObjectCount() const { return m_objects.size(); }
 
+    // Called for every destroyed component once it tests dead, to drop the references it holds
+    // (installed by the component registry).
+    using ReferenceReleaserFn = void (*)(Component*);
+    static void SetReferenceReleaser(ReferenceReleaserFn fn);
+
     // Per-world state of an engine module (e.g. the scene manager), dropped with the world.
     std::shared_ptr<void>& ModuleState(std::type_index module) { return m_moduleState[module]; }
 

@@ -1,11 +1,19 @@
 #include "Engine/Scenes/ComponentRegistry.h"
 
+#include "Engine/World.h"
+
 #include <stdexcept>
 
 namespace Engine {
 
 ComponentRegistry& ComponentRegistry::Global() {
-    static ComponentRegistry registry;
+    static ComponentRegistry registry = [] {
+        World::SetReferenceReleaser([](Component* component) {
+            if (const TypeInfo* info = Global().FindByType(typeid(*component)))
+                if (info->releaseReferences) info->releaseReferences(*component);
+        });
+        return ComponentRegistry();
+    }();
     return registry;
 }
 

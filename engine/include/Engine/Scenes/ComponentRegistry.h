@@ -11,6 +11,7 @@
 
 #include "Engine/Component.h"
 #include "Engine/Scenes/BoundEvent.h"
+#include "Engine/Scenes/ReferenceReleaser.h"
 #include "Engine/Scenes/SceneFieldReader.h"
 #include "Engine/Serialization/Assets.h"
 #include "Engine/Serialization/TypeName.h"
@@ -31,6 +32,7 @@ public:
         std::function<std::shared_ptr<Component>()> create;
         std::function<bool(const Object*)> isInstance;
         std::function<void(Component&, SceneFieldReader&)> readFields;
+        std::function<void(Component&)> releaseReferences;
         std::vector<std::string> required;
     };
     struct MethodInfo {
@@ -115,6 +117,10 @@ void ComponentRegistry::Register() {
     info.create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
     info.isInstance = &SceneDetail::Accepts<T>;
     info.readFields = [](Component& component, SceneFieldReader& reader) { static_cast<T&>(component).VisitFields(reader); };
+    info.releaseReferences = [](Component& component) {
+        ReferenceReleaser releaser;
+        static_cast<T&>(component).VisitFields(releaser);
+    };
     if constexpr (requires { std::size(T::kRequiredFields); })
         for (std::string_view field : T::kRequiredFields) info.required.emplace_back(field);
     Add(std::move(info));
