@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Log.h"
 #include "Engine/Render/GlRenderer.h"
 #include "Engine/Render/Image.h"
@@ -56,6 +57,12 @@ int Run(const App::Options& options) {
         renderer->RenderFrame();
         if (window) window->SwapBuffers();
     });
+
+    // Headless runs stay silent; without a device the output advances silently too.
+    Engine::AudioOutput::Open(options.headless);
+    struct AudioCloser {
+        ~AudioCloser() { Engine::AudioOutput::Close(); }
+    } audioCloser;
 
     Game::RegisterGameTypes();
     Game::Preloading::BeforeSceneLoad();

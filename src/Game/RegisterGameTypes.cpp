@@ -3,6 +3,10 @@
 #include "Engine/Scenes/ComponentRegistry.h"
 #include "Engine/Scenes/RegisterEngineTypes.h"
 #include "Game/RegisterSceneGameTypes.h"
+#include "Game/Scenes/Gameplay/Environment/RegisterEnvironmentTypes.h"
+#include "Game/Scenes/Gameplay/RegisterCombat.h"
+#include "Game/Scenes/Gameplay/RegisterGameplay.h"
+#include "Game/Scenes/Gameplay/Pathfinding/RegisterPathfinding.h"
 
 namespace Game {
 
@@ -11,6 +15,10 @@ void RegisterGameTypes(Engine::ComponentRegistry& registry) {
     if (done == &registry) return;
     Engine::RegisterEngineTypes(registry);
     RegisterSceneGameTypes(registry);
+    RegisterGameplayTypes(registry);
+    RegisterCombatTypes(registry);
+    RegisterPathfindingTypes(registry);
+    RegisterEnvironmentTypes(registry);
     if (&registry == &Engine::ComponentRegistry::Global()) done = &registry;
 }
 

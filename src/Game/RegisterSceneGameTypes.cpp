@@ -8,10 +8,15 @@
 #include "Game/Scenes/FulscreenTransition/FullscreenTransition.h"
 #include "Game/Scenes/FulscreenTransition/FullscreenTransitionCubes.h"
 #include "Game/Scenes/Gameplay/GameplaySceneController.h"
+#include "Game/Scenes/StartUp/StartUpSceneController.h"
+#include "Modules/Utility/AlwaysRotate.h"
+#include "Modules/Utility/BackButton.h"
+#include "Modules/Utility/ButtonExposed.h"
 
 namespace Game {
 
 void RegisterSceneGameTypes(Engine::ComponentRegistry& registry) {
+    registry.Register<StartUpSceneController>();
     registry.Register<GameplaySceneController>();
 
     registry.Register<FullscreenTransition>();
@@ -20,6 +25,10 @@ void RegisterSceneGameTypes(Engine::ComponentRegistry& registry) {
     registry.Register<FullscreenTransitionCubes>();
     registry.Method<FullscreenTransitionCubes>("RunAppearance", &FullscreenTransitionCubes::RunAppearance);
     registry.Method<FullscreenTransitionCubes>("RunDisappearance", &FullscreenTransitionCubes::RunDisappearance);
+
+    registry.Register<AlwaysRotate>();
+    registry.Register<BackButton>();
+    registry.Register<ButtonExposed>();
 
     registry.RegisterAsset<GameConfig>();
     registry.RegisterAsset<LevelsConfig>();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Under Xvfb: the renderer draws a test scene, and the game's --screenshot after 30 frames
-# gives a PNG of the window size that is not one flat colour.
+# Under Xvfb: the renderer draws a test scene, and the game's --screenshot after 180 frames
+# of 1/60 s (3 s: the start-up transition has uncovered the first level) gives a PNG of the
+# window size that is not one flat colour (the cover alone is one colour).
 # usage: screenshot_xvfb.sh BRIDGEWARDEN RENDER_DEMO PNG_CHECK
 set -euo pipefail
 exe="$1"; demo="$2"; check="$3"
@@ -15,7 +16,7 @@ run() { xvfb-run -a -s "-screen 0 540x960x24" "$@"; }
 run "$demo" "$work/demo.png" || { echo "render_demo failed"; exit 1; }
 "$check" "$work/demo.png" 540 960
 
-run "$exe" --frames 30 --screenshot "$work/out.png" --data-dir "$work/data" >"$work/log" 2>&1 \
+run "$exe" --frames 180 --fixed-dt 0.0166667 --screenshot "$work/out.png" --data-dir "$work/data" >"$work/log" 2>&1 \
   || { echo "bridgewarden failed:"; cat "$work/log"; exit 1; }
 [ -s "$work/out.png" ] || { echo "no screenshot written:"; cat "$work/log"; exit 1; }
 "$check" "$work/out.png" 540 960

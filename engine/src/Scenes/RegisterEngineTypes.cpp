@@ -1,5 +1,6 @@
 #include "Engine/Scenes/RegisterEngineTypes.h"
 
+#include "Engine/Physics/RegisterPhysics.h"
 #include "Engine/Render/RegisterRender.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Scenes/ComponentRegistry.h"
@@ -19,6 +20,7 @@ void RegisterEngineTypes(ComponentRegistry& registry) {
     RegisterRenderTypes(registry);
     RegisterUITypes(registry);
     RegisterMotionTypes(registry);
+    RegisterPhysicsTypes(registry);
     if (&registry == &ComponentRegistry::Global()) done = &registry;
 }
 

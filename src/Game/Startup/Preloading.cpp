@@ -5,7 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Log.h"
+#include "Engine/Tween/Tweens.h"
+#include "Game/Configs/LevelsConfig.h"
 #include "Modules/Elusive/ElusiveIntJsonConverter.h"
 #include "Modules/EventBus/DefaultEventBus.h"
 #include "Modules/ObjectTracker/ObjectTrackerDebugInfo.h"
@@ -57,6 +60,9 @@ Engine::Generator<int> Preloading::InitializeEarly() {
 Engine::Generator<int> Preloading::InitializeLate(bool sync) {
     co_yield 0;
     double start = Engine::Time::RealtimeSinceStartup();
+    Engine::Tweens::Init();
+    LoadServiceFromResources<LevelsConfig>("LevelsConfig");
+    Engine::SceneObject::Create("SoundManager")->AddComponent<Engine::SoundManager>();
     CreateComponentService<BackButtonListener>();
     co_yield 0;
     MaybeShowDebugMenu();

@@ -1,6 +1,8 @@
 #include "Modules/Utility/BackButton.h"
 
 #include "Engine/Time.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Graphic.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Modules/Utility/BackButtonListener.h"
 
@@ -26,7 +28,8 @@ bool BackButton::OnBackButtonPressed() {
     if (TryClickAttachedButton(clicked)) {
         if (!clicked) return false;
     } else {
-        m_onClickedEvent.Raise();
+        m_onClickedEvent.Invoke();
+        m_onClicked.Raise();
     }
     m_buttonPressedListTime = now;
     return true;
@@ -34,7 +37,16 @@ bool BackButton::OnBackButtonPressed() {
 
 bool BackButton::TryClickAttachedButton(bool& clicked) {
     clicked = false;
-    return false;
+    if (!m_attachToUiButton) return false;
+    Engine::UI::Button& button = *m_attachToUiButton;
+    const Engine::Handle<Engine::UI::Graphic>& graphic = button.targetGraphic;
+    if (!button.IsEnabled() || !button.interactable || !Engine::UI::CanvasGroup::IsInteractable(button.Owner()) ||
+        !graphic || !graphic->raycastTarget)
+        return true;
+    button.onClick.Raise();
+    button.OnClickBound().Invoke();
+    clicked = true;
+    return true;
 }
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "Engine/Scenes/SceneLoader.h"
 #include "Engine/World.h"
 #include "Modules/ObjectTracker/ObjectTrackerExtensions.h"
+#include "Modules/Utility/Extensions/AnimationExtensions.h"
 
 namespace Game {
 
@@ -56,11 +57,8 @@ Engine::Routine FullscreenTransition::WaitForLoading() {
 }
 
 void FullscreenTransition::Play(const std::shared_ptr<Engine::AnimationClip>& clip) {
-    if (!m_unityAnimation || !clip) return;
-    m_unityAnimation->Stop();
-    m_unityAnimation->SetDefaultClip(clip);
-    m_unityAnimation->playAutomatically = true;
-    m_unityAnimation->Play(clip->Name());
+    if (!m_unityAnimation) return;
+    AnimationExtensions::SetAndAutoPlay(m_unityAnimation.Get(), clip, 1.0f);
 }
 
 void FullscreenTransition::StartTransition(bool lateLoading) {

@@ -1,9 +1,30 @@
 #include "Game/Scenes/Gameplay/GameplaySceneController.h"
 
+#include "Game/Scenes/Gameplay/Units/Enemy.h"
+#include "Game/Scenes/Gameplay/Waves/EnemySpawner.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ObjectTracker/ObjectTrackerExtensions.h"
 
 namespace Game {
 
 void GameplaySceneController::OnAwake() { ObjectTrackerExtensions::Track<GameplaySceneController>(this); }
+
+void GameplaySceneController::OnStart() {
+    // The saver listens before the first wave starts.
+    StartProgressSaver();
+    for (EnemySpawner* spawner : ObjectTracker::Get<EnemySpawner>()) spawner->TryRestartSpawner(1);
+}
+
+void GameplaySceneController::SetPaused(bool paused) {
+    for (Enemy* enemy : ObjectTracker::Get<Enemy>())
+        if (Engine::Component* agent = enemy->PathfindingAgentComponent()) agent->SetEnabled(!paused);
+    for (EnemySpawner* spawner : ObjectTracker::Get<EnemySpawner>()) spawner->SetPaused(paused);
+}
+
+void GameplaySceneController::StartProgressSaver() {
+    GameProgressSaver* saver = m_gameProgressSaver ? m_gameProgressSaver.Get() : nullptr;
+    if (!saver) ObjectTracker::TryGetAny<GameProgressSaver>(saver);
+    if (Engine::Object::IsAlive(saver)) saver->Init(LevelNumber());
+}
 
 }  // namespace Game

@@ -1,7 +1,9 @@
 #pragma once
 #include <string_view>
 
+#include "Engine/Handle.h"
 #include "Engine/Scenes/TemplateRef.h"
+#include "Game/GameProgress/GameProgressSaver.h"
 #include "Game/Scenes/Gameplay/GameplaySceneSettings.h"
 #include "Modules/Scenes/SceneController.h"
 
@@ -16,15 +18,24 @@ public:
 
     int LevelNumber() { return Settings().levelNumber; }
 
+    // Enables (false) or disables (true) the agents of the tracked enemies and pauses the tracked spawners.
+    void SetPaused(bool paused);
+
     template <class V>
     void VisitFields(V& v) {
+        v.Field("m_gameProgressSaver", m_gameProgressSaver);
         v.Field("m_transitionPrefab", m_transitionPrefab);
     }
 
 protected:
     void OnAwake() override;
+    void OnStart() override;
 
 private:
+    // Starts saving the progress of this level (the set saver, else any tracked one).
+    void StartProgressSaver();
+
+    Engine::Handle<GameProgressSaver> m_gameProgressSaver;
     Engine::TemplateRef m_transitionPrefab;
 };
 

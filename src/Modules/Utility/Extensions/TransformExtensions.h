@@ -1,10 +1,15 @@
 #pragma once
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "Engine/Component.h"
+#include "Engine/Math.h"
+#include "Engine/Render/Bounds.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/RenderComponent.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
 
@@ -24,6 +29,31 @@ public:
     static int GetRandomSeedFromPosition(const Engine::Transform* transform);
     // The last live ancestor (the transform itself when it has no parent).
     static Engine::Transform* GetTopmostParent(Engine::Transform* transform);
+
+    // The top centre of the box around the world bounds of every T (a renderer kind) on the
+    // transform's active descendants, itself included; the box starts empty at the transform's position.
+    template <class T>
+    static Engine::Vector3 GetTopPointOfBoundingBox(Engine::Transform* transform) {
+        static_assert(std::is_base_of_v<Engine::ARenderComponent, T>, "T must be a renderer");
+        if (!transform) throw std::invalid_argument("transform");
+        thread_local std::vector<T*> renderers;  // reused between calls
+        renderers.clear();
+        transform->Owner()->GetComponentsInChildren<T>(renderers, false);
+        Engine::Bounds box{transform->Position(), Engine::Vector3(0.0f)};
+        for (T* renderer : renderers) box.Encapsulate(renderer->WorldBounds());
+        renderers.clear();
+        Engine::Vector3 top = box.center;
+        top.y = box.center.y + box.extents.y;
+        return top;
+    }
+    // The same over every renderer kind.
+    static Engine::Vector3 GetTopPointOfBoundingBox(Engine::Transform* transform) {
+        return GetTopPointOfBoundingBox<Engine::ARenderComponent>(transform);
+    }
+    // The same over mesh renderers only.
+    static Engine::Vector3 GetTopPointOfBoundingBoxMesh(Engine::Transform* transform) {
+        return GetTopPointOfBoundingBox<Engine::MeshRenderer>(transform);
+    }
 
     // Sorts every T on the object and its descendants (inactive included, hierarchy order)
     // with `comparer` (int(T*, T*), negative when the first goes first; unstable sort)

@@ -1,0 +1,166 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "Engine/Handle.h"
+#include "Engine/Math.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Collision.h"
+#include "Engine/Physics/RigidBody.h"
+
+namespace Engine {
+
+class World;
+
+// One collider as the simulation holds it.
+struct PhysicsPart {
+    Handle<Collider> collider;
+    uint64_t version = 0;         // the collider transform's version when last checked
+    Vector4 fields{0.0f};         // the collider's own fields as built
+    Vector3 center{0.0f};
+    Vector3 scale{1.0f};
+    btTransform local = btTransform::getIdentity();  // shape pose in the actor's frame
+    bool onBodyObject = false;    // same object as the body (its version is the body's)
+    bool trigger = false;
+};
+
+// A Bullet collision object and the colliders it stands for: a body (its solid colliders, as one
+// shape or a compound), a static collider, or a trigger collider that follows a body.
+struct PhysicsActor {
+    enum class Kind { Body, Static, Trigger };
+    Kind kind = Kind::Static;
+    Handle<RigidBody> body;                  // Body: itself; Trigger: the body it follows
+    std::vector<PhysicsPart> parts;          // Static / Trigger: exactly one
+    std::vector<std::shared_ptr<PhysicsActor>> triggers;  // Body: its trigger colliders
+    std::unique_ptr<btCollisionObject> object;
+    std::unique_ptr<btCollisionShape> shape;
+    std::vector<std::unique_ptr<btCollisionShape>> childShapes;  // of a compound; index = child
+    std::vector<int> childPart;              // compound child -> part
+    bool compound = false;
+    uint64_t version = 0;                    // Body / Static: the object transform's version
+    int layer = 0;
+    int index = -1;                          // in the world's list
+    bool inWorld = false;
+    bool moved = false;                      // a kinematic move was applied this step
+    bool dirty = false;                      // Body: shape to build before the next step
+    Vector3 preVelocity{0.0f};
+    btVector3 preOrigin{0, 0, 0};
+
+    // The part a Bullet shape index (compound child) stands for; -1 when none.
+    int PartFor(int shapeIndex) const;
+    Collider* ColliderFor(int shapeIndex) const;
+    RigidBody* Body() const { return body.Get(); }
+};
+
+// The Bullet world of one Engine::World: keeps it in step with the scene's transforms and sends
+// contact and trigger callbacks after every step.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The world's physics, made (and its step hook installed) on first use.
+    static std::shared_ptr<PhysicsWorld> For(World& world);
+    static std::shared_ptr<PhysicsWorld> Current();
+
+    void AddPending(RigidBody& body);
+    void AddPending(Collider& collider);
+    void RemoveBody(RigidBody& body);
+    void RemoveCollider(Collider& collider);
+    // Builds what was added since the last call.
+    void Flush();
+    void ApplySettings(RigidBody& body);
+
+    void Step(float dt);
+
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit, int layerMask,
+                 bool hitTriggers);
+    int RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, std::vector<RaycastHit>& out,
+                   int layerMask, bool hitTriggers);
+    int OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& out, int layerMask,
+                      bool hitTriggers);
+
+    Vector3 Gravity() const { return m_gravity; }
+    void SetGravity(const Vector3& gravity);
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+    bool LayersCollide(int a, int b) const;
+
+    btDiscreteDynamicsWorld& Dynamics() { return *m_dynamics; }
+    float FixedDeltaTime() const { return m_lastStep; }
+
+private:
+    struct ContactRecord {
+        int64_t keyA = 0, keyB = 0;  // instance ids, keyA < keyB
+        Handle<Collider> a, b;
+        Handle<RigidBody> bodyA, bodyB;
+        bool trigger = false;
+        Vector3 relativeVelocity{0.0f};  // a's body minus b's
+        int count = 0;
+        ContactPoint points[Collision::kMaxContacts];  // normals from b towards a
+    };
+    struct ContactEvent {
+        bool begin = false;
+        ContactRecord record;
+    };
+
+    void CreateBody(RigidBody& body);
+    void AttachCollider(Collider& collider);
+    void DetachCollider(Collider& collider);
+    void RebuildBody(PhysicsActor& actor);
+    void RebuildSingle(PhysicsActor& actor);
+    void AddToList(std::vector<std::shared_ptr<PhysicsActor>>& list, std::shared_ptr<PhysicsActor> actor);
+    void RemoveFromList(std::vector<std::shared_ptr<PhysicsActor>>& list, PhysicsActor& actor);
+    void RemoveObject(PhysicsActor& actor);
+    void AddObject(PhysicsActor& actor);
+    PhysicsPart MakePart(Collider& collider, const btTransform& actorPose, bool includeCenter) const;
+    bool PartChanged(const PhysicsPart& part) const;
+    RigidBody* FindBody(const Collider& collider) const;
+    void ConfigureBody(PhysicsActor& actor);
+    void ExtractContactsOf(const Collider& collider, std::vector<ContactRecord>& out);
+    void SendAll(const std::vector<ContactRecord>& ended);
+
+    void PreStep(float dt);
+    void PostStep();
+    void CollectContacts();
+    void DispatchEvents();
+    void Send(const ContactRecord& record, bool begin);
+    void SendSide(Collider* self, RigidBody* selfBody, const Collision& collision, Collider& other, bool trigger,
+                  bool begin);
+    void RefreshAllProxies();
+
+    std::unique_ptr<btDefaultCollisionConfiguration> m_configuration;
+    std::unique_ptr<btCollisionDispatcher> m_dispatcher;
+    std::unique_ptr<btDbvtBroadphase> m_broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> m_solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> m_dynamics;
+    std::unique_ptr<btOverlapFilterCallback> m_filter;
+    std::unique_ptr<btSphereShape> m_querySphere;
+    std::unique_ptr<btCollisionObject> m_queryObject;
+
+    std::vector<std::shared_ptr<PhysicsActor>> m_bodies;
+    std::vector<std::shared_ptr<PhysicsActor>> m_statics;
+    std::vector<Handle<RigidBody>> m_pendingBodies;
+    std::vector<Handle<Collider>> m_pendingColliders;
+
+    std::vector<ContactRecord> m_previous;  // sorted by key
+    std::vector<ContactRecord> m_current;
+    std::vector<ContactEvent> m_events;
+    std::vector<Handle<Collider>> m_flips;  // colliders whose trigger flag changed
+
+    std::array<uint32_t, 32> m_layerMatrix;
+    Vector3 m_gravity{0.0f, -9.81f, 0.0f};
+    float m_lastStep = 0.02f;
+};
+
+btTransform ToBullet(const Vector3& position, const Quaternion& rotation);
+inline btVector3 ToBullet(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline Quaternion FromBullet(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
+
+}  // namespace Engine

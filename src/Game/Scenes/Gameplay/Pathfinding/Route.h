@@ -1,0 +1,24 @@
+#pragma once
+#include "Engine/Handle.h"
+
+namespace Game {
+
+class PathNode;
+
+// One entry of a route table: the neighbour to walk to next and what the way costs.
+class Route {
+public:
+    Route() = default;
+    Route(Engine::Handle<PathNode> next, float distance_, float price_)
+        : distance(distance_), nextNode(std::move(next)), price(price_) {}
+
+    // Ground length of the whole route.
+    float distance = 0.0f;
+    Engine::Handle<PathNode> nextNode;
+    // What routes compete on; ladder links cost more than their length.
+    float price = 0.0f;
+
+    bool containsLadders() const { return price > distance + 1.0f; }
+};
+
+}  // namespace Game

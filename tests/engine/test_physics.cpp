@@ -1,0 +1,467 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/CapsuleCollider.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Physics/SphereCollider.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Scenes/ComponentRegistry.h"
+#include "Engine/Scenes/RegisterEngineTypes.h"
+#include "Engine/World.h"
+
+using namespace Engine;
+
+namespace {
+
+// Logs the physics callbacks its object receives.
+class ContactLog : public Component {
+public:
+    std::vector<std::string> calls;
+    Collision last;
+
+    int Count(const std::string& prefix) const {
+        int n = 0;
+        for (auto& c : calls) n += c.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
+
+protected:
+    void OnContactBegin(const Collision& c) override {
+        calls.push_back("contact+ " + c.collider->Owner()->Name());
+        last = c;
+    }
+    void OnContactEnd(const Collision& c) override { calls.push_back("contact- " + c.collider->Owner()->Name()); }
+    void OnTriggerBegin(Collider& other) override { calls.push_back("trigger+ " + other.Owner()->Name()); }
+    void OnTriggerEnd(Collider& other) override { calls.push_back("trigger- " + other.Owner()->Name()); }
+};
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    static constexpr float kStep = 0.02f;
+
+    PhysicsTest() {
+        world.SetFixedFrameTime(kStep);
+        world.SetFixedDeltaTime(kStep);
+    }
+
+    SceneObject* Box(const std::string& name, const Vector3& position, const Vector3& size = Vector3(1.0f)) {
+        SceneObject* o = SceneObject::Create(name);
+        o->GetTransform().SetPosition(position);
+        o->AddComponent<BoxCollider>()->size = size;
+        return o;
+    }
+    SceneObject* Ground() { return Box("ground", {0, -0.5f, 0}, {20, 1, 20}); }
+    RigidBody* FreeBody(const std::string& name, const Vector3& position, bool gravity = false) {
+        SceneObject* o = SceneObject::Create(name);
+        o->GetTransform().SetPosition(position);
+        o->AddComponent<SphereCollider>();
+        RigidBody* rb = o->AddComponent<RigidBody>();
+        rb->SetUseGravity(gravity);
+        rb->SetAngularDrag(0.0f);
+        return rb;
+    }
+    void Steps(int n) { world.RunFrames(n); }
+
+    World world;
+};
+
+}  // namespace
+
+TEST_F(PhysicsTest, GravityFallFollowsTheFixedStepIntegration) {
+    RigidBody* rb = FreeBody("ball", {0, 100, 0}, true);
+    const int n = 50;
+    Steps(n);
+    // v_k = v_{k-1} + g dt, y_k = y_{k-1} + v_k dt
+    const float g = Physics::Gravity().y;
+    EXPECT_NEAR(rb->Velocity().y, g * kStep * n, 1e-3f);
+    EXPECT_NEAR(rb->GetTransform().Position().y, 100.0f + g * kStep * kStep * n * (n + 1) / 2.0f, 1e-3f);
+    EXPECT_NEAR(rb->GetTransform().Position().x, 0.0f, 1e-6f);
+}
+
+TEST_F(PhysicsTest, DampingDividesVelocityByOnePlusDragTimesStep) {
+    struct Row { float drag; int steps; };
+    for (Row row : {Row{0.0f, 10}, Row{0.5f, 1}, Row{0.5f, 25}, Row{3.0f, 10}, Row{20.0f, 5}}) {
+        RigidBody* rb = FreeBody("ball", {0, 0, 0});
+        rb->SetDrag(row.drag);
+        rb->SetAngularDrag(row.drag);
+        rb->SetVelocity({10, 0, 0});
+        rb->SetAngularVelocity({0, 2, 0});
+        Steps(row.steps);
+        const float factor = std::pow(1.0f + row.drag * kStep, -static_cast<float>(row.steps));
+        EXPECT_NEAR(rb->Velocity().x, 10.0f * factor, 1e-3f) << row.drag << " x" << row.steps;
+        EXPECT_NEAR(rb->AngularVelocity().y, 2.0f * factor, 1e-3f) << row.drag << " x" << row.steps;
+        Destroy(rb->Owner());
+        world.RunFrame();
+    }
+}
+
+TEST_F(PhysicsTest, ConstraintsFreezeWorldAxes) {
+    struct Row { int constraints; Vector3 expectMove; };
+    for (Row row : {Row{None, {1, 1, 1}}, Row{FreezePositionY, {1, 0, 1}}, Row{FreezePositionX | FreezePositionZ, {0, 1, 0}},
+                    Row{FreezePosition, {0, 0, 0}}}) {
+        RigidBody* rb = FreeBody("ball", {0, 0, 0}, true);
+        rb->SetConstraints(row.constraints);
+        rb->SetVelocity({3, 0, -3});
+        Steps(10);
+        Vector3 p = rb->GetTransform().Position();
+        EXPECT_EQ(std::abs(p.x) > 1e-4f, row.expectMove.x > 0) << row.constraints;
+        EXPECT_EQ(std::abs(p.y) > 1e-4f, row.expectMove.y > 0) << row.constraints;
+        EXPECT_EQ(std::abs(p.z) > 1e-4f, row.expectMove.z > 0) << row.constraints;
+        Destroy(rb->Owner());
+        world.RunFrame();
+    }
+    RigidBody* spinner = FreeBody("spinner", {0, 0, 0});
+    spinner->SetConstraints(FreezeRotationX | FreezeRotationZ);
+    spinner->AddTorque({5, 5, 5}, ForceMode::VelocityChange);
+    Steps(3);
+    EXPECT_NEAR(spinner->AngularVelocity().x, 0.0f, 1e-6f);
+    EXPECT_NEAR(spinner->AngularVelocity().y, 5.0f, 1e-4f);
+    EXPECT_NEAR(spinner->AngularVelocity().z, 0.0f, 1e-6f);
+    EXPECT_THROW(spinner->SetConstraints(1), std::invalid_argument);
+}
+
+TEST_F(PhysicsTest, ForceModes) {
+    struct Row { ForceMode mode; float expectDv; };
+    const float mass = 2.0f, f = 10.0f;
+    for (Row row : {Row{ForceMode::Force, f / mass * kStep}, Row{ForceMode::Acceleration, f * kStep},
+                    Row{ForceMode::Impulse, f / mass}, Row{ForceMode::VelocityChange, f}}) {
+        RigidBody* rb = FreeBody("ball", {0, 0, 0});
+        rb->SetMass(mass);
+        rb->AddForce({f, 0, 0}, row.mode);
+        Steps(1);
+        EXPECT_NEAR(rb->Velocity().x, row.expectDv, 1e-4f) << static_cast<int>(row.mode);
+        Destroy(rb->Owner());
+        world.RunFrame();
+    }
+}
+
+TEST_F(PhysicsTest, RelativeForceIsInTheBodyFrame) {
+    RigidBody* rb = FreeBody("ball", {0, 0, 0});
+    rb->GetTransform().SetEuler({0, 90, 0});
+    Steps(1);
+    rb->AddRelativeForce({0, 0, 1}, ForceMode::VelocityChange);
+    EXPECT_NEAR(rb->Velocity().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(rb->Velocity().z, 0.0f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, MassChangeKeepsVelocityAndChangesTheImpulseResponse) {
+    RigidBody* rb = FreeBody("ball", {0, 0, 0});
+    rb->SetVelocity({1, 0, 0});
+    Steps(1);
+    rb->AddTorque({0, 1, 0}, ForceMode::Impulse);
+    const float spinAtOne = rb->AngularVelocity().y;
+    rb->SetAngularVelocity({0, 0, 0});
+    rb->SetMass(4.0f);
+    EXPECT_FLOAT_EQ(rb->Mass(), 4.0f);
+    EXPECT_NEAR(rb->Velocity().x, 1.0f, 1e-6f);
+    rb->AddForce({8, 0, 0}, ForceMode::Impulse);
+    EXPECT_NEAR(rb->Velocity().x, 3.0f, 1e-5f);
+    rb->AddTorque({0, 1, 0}, ForceMode::Impulse);
+    EXPECT_NEAR(rb->AngularVelocity().y, spinAtOne / 4.0f, 1e-5f);  // the inertia followed the mass
+    Steps(2);
+    EXPECT_NEAR(rb->Velocity().x, 3.0f, 1e-5f);
+    EXPECT_THROW(rb->SetMass(0.0f), std::invalid_argument);
+}
+
+TEST_F(PhysicsTest, KinematicMoveReachesThePoseAtTheNextStepAndPushes) {
+    Ground();
+    SceneObject* pusher = Box("pusher", {-3, 0.5f, 0});
+    RigidBody* kin = pusher->AddComponent<RigidBody>();
+    kin->SetKinematic(true);
+    RigidBody* ball = FreeBody("ball", {0, 0.5f, 0}, true);
+    Steps(5);
+    EXPECT_NEAR(kin->GetTransform().Position().y, 0.5f, 1e-6f);  // no gravity, no fall
+    float x = -3.0f;
+    for (int i = 0; i < 60; ++i) {
+        x += 0.1f;
+        kin->MovePosition({x, 0.5f, 0});
+        if (i == 0) {
+            EXPECT_NEAR(kin->GetTransform().Position().x, -3.0f, 1e-6f);
+        }
+        world.RunFrame();
+        ASSERT_NEAR(kin->GetTransform().Position().x, x, 1e-5f);
+    }
+    EXPECT_NEAR(kin->Velocity().x, 0.1f / kStep, 1e-2f);
+    EXPECT_GT(ball->GetTransform().Position().x, 1.0f);
+    kin->MoveRotation(EulerToQuaternion({0, 45, 0}));
+    world.RunFrame();
+    EXPECT_NEAR(kin->GetTransform().Euler().y, 45.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, ContactBeginAndEndReachBothObjectsAndTheBodyObject) {
+    SceneObject* ground = Ground();
+    auto* groundLog = ground->AddComponent<ContactLog>();
+    SceneObject* crate = SceneObject::Create("crate");
+    crate->GetTransform().SetPosition({0, 2, 0});
+    RigidBody* rb = crate->AddComponent<RigidBody>();
+    auto* crateLog = crate->AddComponent<ContactLog>();
+    SceneObject* shell = SceneObject::Create("shell");
+    shell->GetTransform().SetParent(&crate->GetTransform(), false);
+    shell->AddComponent<BoxCollider>();
+    auto* shellLog = shell->AddComponent<ContactLog>();
+    Steps(60);
+    EXPECT_EQ(groundLog->calls, (std::vector<std::string>{"contact+ shell"}));
+    EXPECT_EQ(shellLog->calls, (std::vector<std::string>{"contact+ ground"}));
+    EXPECT_EQ(crateLog->calls, (std::vector<std::string>{"contact+ ground"}));
+    EXPECT_EQ(groundLog->last.body, rb);
+    EXPECT_EQ(shellLog->last.body, nullptr);
+    EXPECT_LT(shellLog->last.relativeVelocity.y, -1.0f);  // it was falling onto the ground
+    ASSERT_GT(shellLog->last.contactCount, 0);
+    EXPECT_GT(shellLog->last.contacts[0].normal.y, 0.9f);   // pushes the crate up
+    EXPECT_LT(groundLog->last.contacts[0].normal.y, -0.9f);
+    EXPECT_NEAR(crate->GetTransform().Position().y, 0.5f, 0.05f);  // resting on the ground
+
+    rb->SetUseGravity(false);
+    crate->GetTransform().SetPosition({0, 5, 0});
+    rb->SetVelocity({0, 0, 0});
+    Steps(2);
+    EXPECT_EQ(groundLog->Count("contact- shell"), 1);
+    EXPECT_EQ(shellLog->Count("contact- ground"), 1);
+    EXPECT_EQ(crateLog->Count("contact- ground"), 1);
+    EXPECT_NEAR(crate->GetTransform().Position().y, 5.0f, 1e-4f);  // the written transform went to the body
+}
+
+TEST_F(PhysicsTest, TriggersReportOnlyPairsWithABody) {
+    SceneObject* zone = Box("zone", {0, 0, 0}, {4, 4, 4});
+    zone->GetComponent<BoxCollider>()->isTrigger = true;
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    Box("wall", {1, 0, 0});  // static overlap: nothing
+    Steps(3);
+    EXPECT_TRUE(zoneLog->calls.empty());
+
+    RigidBody* ball = FreeBody("ball", {-6, 0, -1.5f});  // passes beside the wall, through the zone
+    auto* ballLog = ball->Owner()->AddComponent<ContactLog>();
+    ball->SetVelocity({10, 0, 0});
+    Steps(60);
+    EXPECT_EQ(zoneLog->calls, (std::vector<std::string>{"trigger+ ball", "trigger- ball"}));
+    EXPECT_EQ(ballLog->calls, (std::vector<std::string>{"trigger+ zone", "trigger- zone"}));
+    EXPECT_GT(ball->GetTransform().Position().x, 5.0f);  // a trigger doesn't stop it
+}
+
+TEST_F(PhysicsTest, TriggerOnABodyFollowsIt) {
+    Box("post", {5, 0, 0});
+    RigidBody* rb = FreeBody("carrier", {0, 0, 0});
+    SceneObject* sensor = SceneObject::Create("sensor");
+    sensor->GetTransform().SetParent(&rb->GetTransform(), false);
+    auto* sphere = sensor->AddComponent<SphereCollider>();
+    sphere->isTrigger = true;
+    sphere->radius = 1.5f;
+    auto* sensorLog = sensor->AddComponent<ContactLog>();
+    auto* carrierLog = rb->Owner()->AddComponent<ContactLog>();
+    Steps(1);
+    EXPECT_EQ(sphere->AttachedBody(), rb);
+    EXPECT_TRUE(sensorLog->calls.empty());
+    rb->SetVelocity({5, 0, 0});
+    Steps(40);  // the sensor's edge passes the post's face at x = 4.5
+    EXPECT_EQ(sensorLog->Count("trigger+ post"), 1);
+    EXPECT_EQ(carrierLog->Count("trigger+ post"), 1);
+}
+
+TEST_F(PhysicsTest, IgnoredLayersPassThrough) {
+    SceneObject* ground = Ground();
+    ground->SetLayer(9);
+    auto* groundLog = ground->AddComponent<ContactLog>();
+    RigidBody* ghost = FreeBody("ghost", {0, 2, 0}, true);
+    ghost->Owner()->SetLayer(8);
+    RigidBody* solid = FreeBody("solid", {3, 2, 0}, true);
+    Physics::IgnoreLayerCollision(8, 9);
+    Steps(60);
+    EXPECT_LT(ghost->GetTransform().Position().y, -2.0f);
+    EXPECT_NEAR(solid->GetTransform().Position().y, 0.5f, 0.05f);
+    EXPECT_EQ(groundLog->calls, (std::vector<std::string>{"contact+ solid"}));
+    EXPECT_THROW(Physics::IgnoreLayerCollision(32, 0), std::out_of_range);
+
+    Physics::IgnoreLayerCollision(8, 9, false);
+    ghost->GetTransform().SetPosition({0, 2, 0});
+    ghost->SetVelocity({0, 0, 0});
+    Steps(60);
+    EXPECT_NEAR(ghost->GetTransform().Position().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, RaycastFirstAllAndTriggers) {
+    SceneObject* trigger = Box("trigger", {5, 0, 0});
+    trigger->GetComponent<BoxCollider>()->isTrigger = true;
+    Box("near", {10, 0, 0});
+    SceneObject* far = Box("far", {15, 0, 0});
+    far->SetLayer(3);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {2, 0, 0}, 100.0f, hit));
+    EXPECT_EQ(hit.collider->Owner()->Name(), "near");
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.x, 9.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
+    EXPECT_EQ(hit.body, nullptr);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 100.0f, hit, Physics::kAllLayers, true));
+    EXPECT_EQ(hit.collider->Owner()->Name(), "trigger");
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 9.0f, hit));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 1, 0}, 100.0f, hit));
+
+    std::vector<RaycastHit> hits;
+    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 100.0f, hits), 2);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider->Owner()->Name(), "near");
+    EXPECT_EQ(hits[1].collider->Owner()->Name(), "far");
+    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 100.0f, hits, Physics::kAllLayers, true), 3);
+    EXPECT_EQ(hits[0].collider->Owner()->Name(), "trigger");
+    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 100.0f, hits, 1 << 3), 1);
+    EXPECT_EQ(hits[0].collider->Owner()->Name(), "far");
+    EXPECT_THROW(Physics::Raycast({0, 0, 0}, {0, 0, 0}, 1.0f, hit), std::invalid_argument);
+}
+
+TEST_F(PhysicsTest, RaycastNamesTheChildColliderOfACompoundBody) {
+    SceneObject* root = SceneObject::Create("robot");
+    RigidBody* rb = root->AddComponent<RigidBody>();
+    rb->SetUseGravity(false);
+    root->AddComponent<BoxCollider>();
+    SceneObject* head = SceneObject::Create("head");
+    head->GetTransform().SetParent(&root->GetTransform(), false);
+    head->GetTransform().SetLocalPosition({0, 2, 0});
+    head->AddComponent<SphereCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-5, 2, 0}, {1, 0, 0}, 10.0f, hit));
+    EXPECT_EQ(hit.collider->Owner()->Name(), "head");
+    EXPECT_EQ(hit.body, rb);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, 10.0f, hit));
+    EXPECT_EQ(hit.collider->Owner()->Name(), "robot");
+}
+
+TEST_F(PhysicsTest, OverlapSphere) {
+    Box("inside", {0, 0, 0});
+    Box("touching", {2.4f, 0, 0});
+    Box("outside", {5, 0, 0});
+    SceneObject* zone = Box("zone", {0, 2, 0});
+    zone->GetComponent<BoxCollider>()->isTrigger = true;
+    RigidBody* rb = FreeBody("ball", {0, -2, 0});
+    std::vector<Collider*> found;
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2.0f, found), 3);
+    std::vector<std::string> names;
+    for (Collider* c : found) names.push_back(c->Owner()->Name());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"ball", "inside", "touching"}));
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2.0f, found, Physics::kAllLayers, true), 4);
+    rb->Owner()->SetLayer(5);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2.0f, found, 1 << 5), 1);
+    EXPECT_EQ(found[0]->AttachedBody(), rb);
+    EXPECT_EQ(Physics::OverlapSphere({10, 10, 10}, 1.0f, found), 0);
+}
+
+TEST_F(PhysicsTest, BoxColliderFollowsWorldScale) {
+    SceneObject* parent = SceneObject::Create("parent");
+    parent->GetTransform().SetLocalScale({2, 1, 1});
+    SceneObject* box = Box("box", {0, 0, 0}, {1, 2, 1});
+    box->GetTransform().SetParent(&parent->GetTransform(), false);
+    box->GetTransform().SetLocalScale({1, 2, 3});
+    auto* collider = box->GetComponent<BoxCollider>();
+    collider->center = {0, 0.5f, 0};
+    Bounds b = collider->WorldBounds();
+    EXPECT_NEAR(b.extents.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(b.extents.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(b.extents.z, 1.5f, 1e-5f);
+    EXPECT_NEAR(b.center.y, 1.0f, 1e-5f);  // the centre is scaled too
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 20.0f, hit));
+    EXPECT_NEAR(hit.point.y, 3.0f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({10, 0, 0}, {-1, 0, 0}, 20.0f, hit));
+    EXPECT_NEAR(hit.point.x, 1.0f, 1e-3f);
+
+    parent->GetTransform().SetLocalScale({4, 1, 1});  // noticed before the next step
+    collider->size = {1, 1, 1};
+    world.RunFrame();
+    ASSERT_TRUE(Physics::Raycast({10, 0, 0}, {-1, 0, 0}, 20.0f, hit));
+    EXPECT_NEAR(hit.point.x, 2.0f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 20.0f, hit));
+    EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, CapsuleAndSphereScale) {
+    SceneObject* o = SceneObject::Create("capsule");
+    o->GetTransform().SetLocalScale({1, 2, 3});
+    auto* capsule = o->AddComponent<CapsuleCollider>();
+    capsule->radius = 0.5f;
+    capsule->height = 2.0f;
+    Bounds b = capsule->WorldBounds();
+    EXPECT_NEAR(b.extents.y, 2.0f, 1e-5f);  // height 2 * 2
+    EXPECT_NEAR(b.extents.x, 1.5f, 1e-5f);  // radius 0.5 * 3
+    capsule->direction = 0;
+    b = capsule->WorldBounds();
+    EXPECT_NEAR(b.extents.x, 1.5f, 1e-5f);  // height 2 * 1 is less than twice the radius
+    auto* sphere = SceneObject::Create("sphere")->AddComponent<SphereCollider>();
+    sphere->GetTransform().SetLocalScale({1, 4, 2});
+    EXPECT_NEAR(sphere->WorldBounds().extents.z, 2.0f, 1e-5f);
+}
+
+TEST_F(PhysicsTest, DestroyOrDisableEndsContactsAndLeavesTheWorld) {
+    SceneObject* ground = Ground();
+    auto* groundLog = ground->AddComponent<ContactLog>();
+    RigidBody* a = FreeBody("a", {0, 0.5f, 0}, true);
+    RigidBody* b = FreeBody("b", {3, 0.5f, 0}, true);
+    auto* bLog = b->Owner()->AddComponent<ContactLog>();
+    Steps(5);
+    EXPECT_EQ(groundLog->Count("contact+"), 2);
+
+    Destroy(a->Owner());
+    world.RunFrame();
+    EXPECT_EQ(groundLog->Count("contact- a"), 1);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, 4.4f, hit));
+
+    b->Owner()->GetComponent<SphereCollider>()->SetEnabled(false);
+    EXPECT_EQ(groundLog->Count("contact- b"), 1);
+    EXPECT_EQ(bLog->Count("contact- ground"), 1);
+    EXPECT_FALSE(Physics::Raycast({3, 5, 0}, {0, -1, 0}, 4.4f, hit));
+    b->Owner()->GetComponent<SphereCollider>()->SetEnabled(true);
+    Steps(2);
+    EXPECT_EQ(groundLog->Count("contact+ b"), 2);
+    EXPECT_EQ(groundLog->Count("contact- "), 2);
+}
+
+TEST_F(PhysicsTest, DisabledBodyLeavesItsCollidersStatic) {
+    RigidBody* rb = FreeBody("ball", {0, 0, 0}, true);
+    auto* sphere = rb->Owner()->GetComponent<SphereCollider>();
+    Steps(1);
+    EXPECT_EQ(sphere->AttachedBody(), rb);
+    rb->SetEnabled(false);
+    const float y = rb->GetTransform().Position().y;
+    Steps(5);
+    EXPECT_EQ(sphere->AttachedBody(), nullptr);
+    EXPECT_FLOAT_EQ(rb->GetTransform().Position().y, y);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10.0f, hit));
+    EXPECT_EQ(hit.body, nullptr);
+}
+
+TEST_F(PhysicsTest, ComponentsAreRegisteredByName) {
+    ComponentRegistry registry;
+    RegisterEngineTypes(registry);
+    for (const char* name : {"Engine.RigidBody", "Engine.BoxCollider", "Engine.SphereCollider", "Engine.CapsuleCollider"})
+        EXPECT_NE(registry.Find(name), nullptr) << name;
+}
+
+TEST_F(PhysicsTest, BodyAddedLaterTakesOverTheStaticCollider) {
+    SceneObject* crate = Box("crate", {0, 3, 0});
+    Steps(2);
+    auto* box = crate->GetComponent<BoxCollider>();
+    EXPECT_EQ(box->AttachedBody(), nullptr);
+    RigidBody* rb = crate->AddComponent<RigidBody>();
+    Steps(10);
+    EXPECT_EQ(box->AttachedBody(), rb);
+    EXPECT_LT(crate->GetTransform().Position().y, 3.0f);
+}
+
+TEST_F(PhysicsTest, TriggerFlagChangedAtRunTime) {
+    SceneObject* ground = Ground();
+    auto* groundLog = ground->AddComponent<ContactLog>();
+    RigidBody* ball = FreeBody("ball", {0, 0.5f, 0}, true);
+    Steps(5);
+    EXPECT_EQ(groundLog->calls, (std::vector<std::string>{"contact+ ball"}));
+    ground->GetComponent<BoxCollider>()->isTrigger = true;
+    Steps(10);
+    EXPECT_EQ(groundLog->calls, (std::vector<std::string>{"contact+ ball", "contact- ball", "trigger+ ball"}));
+    EXPECT_LT(ball->GetTransform().Position().y, 0.35f);  // falls through now
+}
