@@ -1,24 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include "support/AllocationCounter.h"
+
 #include <cstdlib>
 #include <new>
 
 #include "Modules/EventBus/DefaultEventBus.h"
 #include "Modules/EventBus/Subscriptions.h"
 #include "Modules/ServiceLocator/Services.h"
-
-namespace {
-long g_allocations = 0;
-}
-
-// Counting replacements, kept out of line so the compiler does not pair malloc/free across them.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -41,27 +30,27 @@ void BM_EventBusPostTo10Handlers(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) group.Subscribe<Tick>(bus, [&sum](const Tick& e) { sum += e.frame; });
     bus.Post(Tick{0});  // warm
 
-    const long before = g_allocations;
+    const long before = Bench::Allocations();
     int frame = 0;
     for (auto _ : state) {
         bus.Post(Tick{++frame});
         benchmark::DoNotOptimize(sum);
     }
     state.counters["allocs_per_post"] =
-        benchmark::Counter(static_cast<double>(g_allocations - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(Bench::Allocations() - before), benchmark::Counter::kAvgIterations);
     group.Unsubscribe();
 }
 BENCHMARK(BM_EventBusPostTo10Handlers);
 
 void BM_ServicesGet(benchmark::State& state) {
     Game::Services::Set<IClockService>(std::make_shared<ClockService>());
-    const long before = g_allocations;
+    const long before = Bench::Allocations();
     for (auto _ : state) {
         auto* service = Game::Services::Get<IClockService>();
         benchmark::DoNotOptimize(service);
     }
     state.counters["allocs_per_get"] =
-        benchmark::Counter(static_cast<double>(g_allocations - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(Bench::Allocations() - before), benchmark::Counter::kAvgIterations);
     Game::Services::Set<IClockService>(nullptr);
 }
 BENCHMARK(BM_ServicesGet);

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "support/AllocationCounter.h"
+
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -9,22 +11,6 @@
 #include "Engine/World.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ObjectTracker/ObjectTrackerExtensions.h"
-
-namespace {
-long g_allocations = 0;
-}
-
-// Out of line, so the compiler sees no malloc/free pairing across inlined code.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void* operator new[](std::size_t size) { return ::operator new(size); }
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -59,25 +45,25 @@ Scene& TheScene() {
 void TrackerLoop(benchmark::State& state) {
     TheScene();
     for (Ticker* t : Game::ObjectTracker::Get<Ticker>()) t->Tick();  // warm
-    const long before = g_allocations;
+    const long before = Bench::Allocations();
     for (auto _ : state) {
         for (Ticker* t : Game::ObjectTracker::Get<Ticker>()) t->Tick();
         benchmark::ClobberMemory();
     }
     state.counters["allocs_per_loop"] =
-        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * kCount);
 }
 
 void PlainLoop(benchmark::State& state) {
     auto& plain = TheScene().plain;
-    const long before = g_allocations;
+    const long before = Bench::Allocations();
     for (auto _ : state) {
         for (Ticker* t : plain) t->Tick();
         benchmark::ClobberMemory();
     }
     state.counters["allocs_per_loop"] =
-        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * kCount);
 }
 

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "support/AllocationCounter.h"
+
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
@@ -16,21 +18,8 @@
 #include "Engine/World.h"
 
 namespace {
-long g_allocations = 0;
 long g_walkerSteps = 0;
 }
-
-// Counts our allocations (Bullet allocates through its own aligned malloc, not operator new).
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void* operator new[](std::size_t size) { return ::operator new(size); }
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -82,11 +71,11 @@ void BM_EngineFrame(benchmark::State& state) {
         o->AddComponent<Walker>()->phase = PhaseOf(i);
     }
     world.RunFrames(kWarmFrames);
-    long allocations = g_allocations;
+    long allocations = Bench::Allocations();
     long steps = g_walkerSteps;
     for (auto _ : state) world.RunFrame();
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(g_allocations - allocations) / frames);
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(Bench::Allocations() - allocations) / frames);
     state.counters["steps/frame"] = benchmark::Counter(static_cast<double>(g_walkerSteps - steps) / n / frames);
 }
 
