@@ -22,6 +22,7 @@
 #include "Modules/EventBus/DefaultEventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ServiceLocator/Services.h"
+#include "support/PathGraph.h"
 
 using namespace Game;
 using Engine::Handle;
@@ -45,19 +46,7 @@ const std::vector<Variant>& Variants() {
     return variants;
 }
 
-// Switches one designer flag on, as a scene file would.
-struct FlagSetter {
-    std::string_view name;
-    template <class X>
-    void Field(std::string_view field, X& value) {
-        if constexpr (std::is_same_v<X, bool>)
-            if (field == name) value = true;
-    }
-};
-void SetFlag(PathNode* node, std::string_view name) {
-    FlagSetter setter{name};
-    node->VisitFields(setter);
-}
+void SetFlag(PathNode* node, std::string_view name) { TestSupport::SetPathNodeFlag(node, name); }
 
 bool Near(const Vector3& a, const Vector3& b) { return glm::length(a - b) < 1e-3f; }
 
@@ -79,20 +68,11 @@ protected:
     }
 
     PathNode* Node(const std::string& name, float x, float z, float y = 0.0f) {
-        SceneObject* object = SceneObject::Create(name);
-        object->GetTransform().SetPosition(Vector3(x, y, z));
-        return object->AddComponent<PathNode>();
+        return TestSupport::MakePathNode(name, x, z, y);
     }
     static PathNode::Link& Link(PathNode* from, PathNode* to, std::optional<float> length = {}, bool ladder = false,
                                 bool oneWay = false) {
-        PathNode::Link link;
-        link.node = Handle<PathNode>(to);
-        link.overrideDistance = length.has_value();
-        link.distance = length.value_or(0.0f);
-        link.isLadder = ladder;
-        link.oneWay = oneWay;
-        from->Links().push_back(link);
-        return from->Links().back();
+        return TestSupport::AddPathLink(from, to, length, ladder, oneWay);
     }
     // speed 60 at 1/60 s per frame: one unit per frame
     PathfindingAgent* Agent(const Variant& variant, PathNode* start, float speed = 60.0f) {

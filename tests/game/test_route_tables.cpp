@@ -21,6 +21,7 @@
 #include "Modules/EventBus/DefaultEventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ServiceLocator/Services.h"
+#include "support/PathGraph.h"
 
 using namespace Game;
 using Engine::LogCapture;
@@ -87,18 +88,10 @@ protected:
     }
 
     PathNode* Node(const std::string& name, float x, float z, float y = 0.0f) {
-        SceneObject* object = SceneObject::Create(name);
-        object->GetTransform().SetPosition(Vector3(x, y, z));
-        return object->AddComponent<PathNode>();
+        return TestSupport::MakePathNode(name, x, z, y);
     }
     static void Link(PathNode* from, PathNode* to, LinkSpec spec = {}) {
-        PathNode::Link link;
-        link.node = Engine::Handle<PathNode>(to);
-        link.isLadder = spec.isLadder;
-        link.oneWay = spec.oneWay;
-        link.overrideDistance = spec.distance.has_value();
-        link.distance = spec.distance.value_or(0.0f);
-        from->Links().push_back(link);
+        TestSupport::AddPathLink(from, to, spec.distance, spec.isLadder, spec.oneWay);
     }
     static const Route* RouteOf(const PathNode* from, const PathNode* to) {
         const Route* route = nullptr;
