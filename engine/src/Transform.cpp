@@ -107,7 +107,8 @@ void Transform::SetLocalScale(const Vector3& s) { m_localScale = s; MarkDirty();
 
 void Transform::MarkDirty() {
     ++m_version;
-    if (m_worldDirty && m_children.empty()) return;
+    // A dirty transform's descendants are dirty too: cleaning one cleans its ancestors first.
+    if (m_worldDirty) return;
     m_worldDirty = true;
     for (Transform* c : m_children) c->MarkDirty();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeindex>
+#include <unordered_map>
 
 #include "Engine/Component.h"
 #include "Engine/Log.h"
@@ -182,12 +184,7 @@ void World::DestroyObjectNow(SceneObject* object) {
             if (!c) continue;
             StopRoutines(c.get());
             c->MarkDead();
-            if (c->m_worldIndex >= 0 && static_cast<size_t>(c->m_worldIndex) < m_components.size() &&
-                m_components[static_cast<size_t>(c->m_worldIndex)] == c.get()) {
-                m_components[static_cast<size_t>(c->m_worldIndex)] = nullptr;
-                m_needsCompact = true;
-            }
-            c->m_worldIndex = -1;
+            UnregisterComponent(c.get());
         }
         o->MarkDead();
         int idx = o->m_worldIndex;
@@ -224,12 +221,7 @@ void World::DestroyComponentNow(Component* component) {
     if (!component->IsAlive()) return;
     StopRoutines(component);
     component->MarkDead();
-    if (component->m_worldIndex >= 0 && static_cast<size_t>(component->m_worldIndex) < m_components.size() &&
-        m_components[static_cast<size_t>(component->m_worldIndex)] == component) {
-        m_components[static_cast<size_t>(component->m_worldIndex)] = nullptr;
-        m_needsCompact = true;
-    }
-    component->m_worldIndex = -1;
+    UnregisterComponent(component);
     ReleaseReferences(component);
     if (SceneObject* owner = component->m_owner) {
         for (auto& c : owner->m_components)
@@ -239,9 +231,47 @@ void World::DestroyComponentNow(Component* component) {
     }
 }
 
+// Which frame callbacks a component type overrides, found once per type, so the frame phases
+// walk only the components that have something to do in them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+uint8_t World::PhasesOf(Component* component) {
+    using Fn = void (*)(Component*);
+    static Component* const base = new Component();  // never freed: compared against for the process
+    static std::unordered_map<std::type_index, uint8_t> cache;
+    auto [it, added] = cache.try_emplace(std::type_index(typeid(*component)), 0);
+    if (added) {
+        uint8_t mask = 0;
+        if ((Fn)(component->*(&Component::OnFixedStep)) != (Fn)(base->*(&Component::OnFixedStep))) mask |= 1u << kFixedPhase;
+        if ((Fn)(component->*(&Component::OnUpdate)) != (Fn)(base->*(&Component::OnUpdate))) mask |= 1u << kUpdatePhase;
+        if ((Fn)(component->*(&Component::OnLateUpdate)) != (Fn)(base->*(&Component::OnLateUpdate))) mask |= 1u << kLatePhase;
+        it->second = mask;
+    }
+    return it->second;
+}
+#pragma GCC diagnostic pop
+
 void World::RegisterComponent(Component* component) {
     component->m_worldIndex = static_cast<int>(m_components.size());
     m_components.push_back(component);
+    uint8_t phases = PhasesOf(component);
+    for (int p = 0; p < kPhaseCount; ++p) {
+        if (!(phases & (1u << p))) continue;
+        component->m_phaseIndex[p] = static_cast<int>(m_phaseLists[p].size());
+        m_phaseLists[p].push_back(component);
+    }
+}
+
+void World::UnregisterComponent(Component* component) {
+    auto clear = [this](std::vector<Component*>& list, int& index, Component* c) {
+        if (index >= 0 && static_cast<size_t>(index) < list.size() && list[static_cast<size_t>(index)] == c) {
+            list[static_cast<size_t>(index)] = nullptr;
+            m_needsCompact = true;
+        }
+        index = -1;
+    };
+    clear(m_components, component->m_worldIndex, component);
+    for (int p = 0; p < kPhaseCount; ++p) clear(m_phaseLists[p], component->m_phaseIndex[p], component);
 }
 
 void World::EnableComponent(Component* c) {
@@ -360,9 +390,10 @@ void World::SetFixedFrameTime(double seconds) {
 // ---------------------------------------------------------------- frame
 
 template <class F>
-void World::ForEachComponent(F&& fn) {
-    for (size_t i = 0; i < m_components.size(); ++i) {
-        Component* c = m_components[i];
+void World::ForEachComponent(int phase, F&& fn) {
+    auto& list = m_phaseLists[phase];
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (c && c->m_enableCalled && c->m_started) fn(c);
     }
 }
@@ -412,7 +443,7 @@ void World::RunFrame() {
         m_fixedAccumulator -= m_fixedDeltaTime;
         ++steps;
         m_deltaTime = m_fixedDeltaTime;
-        ForEachComponent([](Component* c) { c->OnFixedStep(); });
+        ForEachComponent(kFixedPhase, [](Component* c) { c->OnFixedStep(); });
         if (m_fixedStepHook) m_fixedStepHook(m_fixedDeltaTime);
         RunStarts();
     }
@@ -422,10 +453,10 @@ void World::RunFrame() {
     m_scaledTime = scaledBefore + frameDelta;
 
     RunStarts();
-    ForEachComponent([](Component* c) { c->OnUpdate(); });
+    ForEachComponent(kUpdatePhase, [](Component* c) { c->OnUpdate(); });
     ResumeRoutines(false);
     RunPosted();
-    ForEachComponent([](Component* c) { c->OnLateUpdate(); });
+    ForEachComponent(kLatePhase, [](Component* c) { c->OnLateUpdate(); });
     if (m_renderHook) m_renderHook();
     ResumeRoutines(true);
     ProcessTimedDestroys();
@@ -467,6 +498,17 @@ void World::Compact() {
         m_components[w++] = c;
     }
     m_components.resize(w);
+    for (int p = 0; p < kPhaseCount; ++p) {
+        auto& list = m_phaseLists[p];
+        size_t out = 0;
+        for (size_t r = 0; r < list.size(); ++r) {
+            Component* c = list[r];
+            if (!c) continue;
+            c->m_phaseIndex[p] = static_cast<int>(out);
+            list[out++] = c;
+        }
+        list.resize(out);
+    }
     for (auto& o : m_objects) {
         if (!o->m_listDirty) continue;
         o->m_listDirty = false;

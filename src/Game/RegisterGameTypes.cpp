@@ -3,10 +3,16 @@
 #include "Engine/Scenes/ComponentRegistry.h"
 #include "Engine/Scenes/RegisterEngineTypes.h"
 #include "Game/RegisterSceneGameTypes.h"
+#include "Game/Scenes/Gameplay/Bullets/RegisterBullets.h"
 #include "Game/Scenes/Gameplay/Environment/RegisterEnvironmentTypes.h"
+#include "Game/Scenes/Gameplay/Environment/RegisterPlatformTypes.h"
 #include "Game/Scenes/Gameplay/RegisterCombat.h"
 #include "Game/Scenes/Gameplay/RegisterGameplay.h"
 #include "Game/Scenes/Gameplay/Pathfinding/RegisterPathfinding.h"
+#include "Game/Scenes/Gameplay/Towers/RegisterTowers.h"
+#include "Game/Scenes/Gameplay/UI/RegisterShopTypes.h"
+#include "Game/Scenes/Gameplay/UI/RegisterTouchInputTypes.h"
+#include "Game/Scenes/Gameplay/UI/RegisterHudTypes.h"
 
 namespace Game {
 
@@ -17,8 +23,14 @@ void RegisterGameTypes(Engine::ComponentRegistry& registry) {
     RegisterSceneGameTypes(registry);
     RegisterGameplayTypes(registry);
     RegisterCombatTypes(registry);
+    RegisterBulletTypes(registry);
+    RegisterTowerTypes(registry);
     RegisterPathfindingTypes(registry);
     RegisterEnvironmentTypes(registry);
+    RegisterPlatformTypes(registry);
+    RegisterTouchInputTypes(registry);
+    RegisterShopTypes(registry);
+    RegisterHudTypes(registry);
     if (&registry == &Engine::ComponentRegistry::Global()) done = &registry;
 }
 

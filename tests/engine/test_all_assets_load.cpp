@@ -14,6 +14,11 @@
 #include "Engine/Serialization/Json.h"
 #include "Engine/World.h"
 #include "Game/RegisterGameTypes.h"
+#include "Modules/EventBus/DefaultEventBus.h"
+#include "Modules/EventBus/IEventBus.h"
+#include "Modules/ServiceLocator/Services.h"
+#include "Modules/Storage/DefaultJsonStorage.h"
+#include "Modules/Storage/Interfaces/IStorage.h"
 #include "support/TestWorld.h"
 
 using namespace Engine;
@@ -38,7 +43,16 @@ std::vector<std::string> FilesUnder(const std::string& folder, const std::string
 
 class AllAssetsLoad : public ::testing::Test {
 protected:
-    AllAssetsLoad() { Game::RegisterGameTypes(); }
+    // Level scenes expect the services the start-up sequence provides.
+    AllAssetsLoad() {
+        Game::RegisterGameTypes();
+        Game::Services::Set<Game::IEventBus>(std::make_shared<Game::DefaultEventBus>(true));
+        Game::Services::Set<Game::IStorage>(std::make_shared<Game::DefaultJsonStorage>());
+    }
+    ~AllAssetsLoad() override {
+        Game::Services::Set<Game::IStorage>(nullptr);
+        Game::Services::Set<Game::IEventBus>(nullptr);
+    }
     TestSupport::TestWorld m_world;
 };
 

@@ -91,7 +91,7 @@ TEST_F(StartUpScene, ChoosesTheLevelFromTheStoredRecord) {
         std::string expectedScene;
     };
     // An empty tutorial list keeps the shipped configuration; the other one tells level 3 from level 1.
-    for (const Case& c : {Case{0, {}, 1, false, "Level1"}, Case{3, {}, 3, true, "Level1"},
+    for (const Case& c : {Case{0, {}, 1, false, "Level1"}, Case{3, {}, 3, true, "Level3"},
                           Case{3, {"StartUpScene", "StartUpScene", "Level1"}, 3, true, "Level1"}}) {
         SCOPED_TRACE("stored level " + std::to_string(c.stored));
         TestSupport::TestWorld test;

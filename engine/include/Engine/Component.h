@@ -75,6 +75,7 @@ private:
     bool m_destroyCalled = false;  // OnDestroy ran
     bool m_inStartQueue = false;
     int m_worldIndex = -1;
+    int m_phaseIndex[3] = {-1, -1, -1};
 };
 
 }  // namespace Engine

@@ -13,6 +13,7 @@ enum class KeyCode : int {
     Escape = 27,
     Space = 32,
     A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    LeftShift = 304,
     Count = 512
 };
 

@@ -132,7 +132,11 @@ private:
     void CollectDisable(SceneObject* object);
     void CollectDestroy(SceneObject* object);
     void Compact();
-    template <class F> void ForEachComponent(F&& fn);
+    template <class F> void ForEachComponent(int phase, F&& fn);
+    static uint8_t PhasesOf(Component* component);
+    void UnregisterComponent(Component* component);
+    static constexpr int kFixedPhase = 0, kUpdatePhase = 1, kLatePhase = 2, kPhaseCount = 3;
+    std::vector<Component*> m_phaseLists[kPhaseCount];  // components that override that callback
 
     std::shared_ptr<IClock> m_clock;
     std::shared_ptr<ManualClock> m_fixedFrameClock;

@@ -23,6 +23,7 @@ KeyCode MapKey(SDL_Keycode sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return KeyCode::Escape;  // the phone's back key
         case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
         default: break;
     }
     if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Scenes/TemplateRef.h"
 #include "Engine/Serialization/Asset.h"
 #include "Game/Configs/TowerType.h"
 
@@ -14,6 +15,7 @@ public:
     static constexpr std::string_view kTypeName = "Game.TowerConfig";
 
     TowerType type = TowerType::Basic;
+    Engine::TemplateRef towerPrefab;  // root carries the Tower
     std::string towerName;
     int towerPrice = 0;
     int towerIncrementCost = 0;
@@ -34,6 +36,15 @@ public:
     int GetTowerPrice(int towerCount) const;
     bool IsLaser() const { return type == TowerType::Laser; }
     bool IsNotLaser() const { return !IsLaser(); }
+    // Entry `level` of a per-level list; a level outside the list is logged and read as its
+    // nearest entry (0 for an empty list).
+    float DamageAt(int level) const;
+    float PushBackAt(int level) const;
+    float ShootingIntervalAt(int level) const;
+    // Price of the upgrade from `level`; -1 when there is none (a negative entry or past the end).
+    int UpgradePriceAt(int level) const;
+    bool CanUpgradeFrom(int level) const { return UpgradePriceAt(level) >= 0; }
+
     bool HasExpansion() const {
         return type == TowerType::Laser || type == TowerType::EchoSound || type == TowerType::Rocket;
     }
@@ -42,6 +53,7 @@ public:
     void VisitFields(V& v) {
         Asset::VisitFields(v);
         v.Field("type", type);
+        v.Field("towerPrefab", towerPrefab);
         v.Field("towerName", towerName);
         v.Field("towerPrice", towerPrice);
         v.Field("towerIncrementCost", towerIncrementCost);

@@ -1,0 +1,14 @@
+#include "Game/Scenes/Gameplay/Bullets/AutoDestroy.h"
+
+#include "Engine/World.h"
+
+namespace Game {
+
+void AutoDestroy::OnStart() { _timer = _timeToDestroy; }
+
+void AutoDestroy::OnUpdate() {
+    _timer -= Engine::World::Current().DeltaTime();
+    if (_timer <= 0.0f) Engine::Destroy(Owner());
+}
+
+}  // namespace Game
