@@ -245,6 +245,13 @@ uint8_t World::PhasesOf(Component* component) {
         if ((Fn)(component->*(&Component::OnFixedStep)) != (Fn)(base->*(&Component::OnFixedStep))) mask |= 1u << kFixedPhase;
         if ((Fn)(component->*(&Component::OnUpdate)) != (Fn)(base->*(&Component::OnUpdate))) mask |= 1u << kUpdatePhase;
         if ((Fn)(component->*(&Component::OnLateUpdate)) != (Fn)(base->*(&Component::OnLateUpdate))) mask |= 1u << kLatePhase;
+        using ContactFn = void (*)(Component*, const Collision&);
+        using TriggerFn = void (*)(Component*, Collider&);
+        if ((ContactFn)(component->*(&Component::OnContactBegin)) != (ContactFn)(base->*(&Component::OnContactBegin)) ||
+            (ContactFn)(component->*(&Component::OnContactEnd)) != (ContactFn)(base->*(&Component::OnContactEnd)) ||
+            (TriggerFn)(component->*(&Component::OnTriggerBegin)) != (TriggerFn)(base->*(&Component::OnTriggerBegin)) ||
+            (TriggerFn)(component->*(&Component::OnTriggerEnd)) != (TriggerFn)(base->*(&Component::OnTriggerEnd)))
+            mask |= 1u << kContactBit;
         it->second = mask;
     }
     return it->second;
@@ -255,6 +262,7 @@ void World::RegisterComponent(Component* component) {
     component->m_worldIndex = static_cast<int>(m_components.size());
     m_components.push_back(component);
     uint8_t phases = PhasesOf(component);
+    if ((phases & (1u << kContactBit)) && component->m_owner) ++component->m_owner->m_contactListeners;
     for (int p = 0; p < kPhaseCount; ++p) {
         if (!(phases & (1u << p))) continue;
         component->m_phaseIndex[p] = static_cast<int>(m_phaseLists[p].size());
@@ -270,6 +278,8 @@ void World::UnregisterComponent(Component* component) {
         }
         index = -1;
     };
+    if (component->m_worldIndex >= 0 && component->m_owner && (PhasesOf(component) & (1u << kContactBit)))
+        --component->m_owner->m_contactListeners;
     clear(m_components, component->m_worldIndex, component);
     for (int p = 0; p < kPhaseCount; ++p) clear(m_phaseLists[p], component->m_phaseIndex[p], component);
 }
@@ -394,7 +404,13 @@ void World::ForEachComponent(int phase, F&& fn) {
     auto& list = m_phaseLists[phase];
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (c && c->m_enableCalled && c->m_started) fn(c);
+        if (!c || !c->m_enableCalled || !c->m_started) continue;
+        // One failing component must not stop the frame for the others.
+        try {
+            fn(c);
+        } catch (...) {
+            Log::Exception(std::current_exception());
+        }
     }
 }
 
@@ -404,7 +420,11 @@ void World::RunStarts() {
         c->m_inStartQueue = false;
         if (c->IsAlive() && c->m_enableCalled && !c->m_started) {
             c->m_started = true;
-            c->OnStart();
+            try {
+                c->OnStart();
+            } catch (...) {
+                Log::Exception(std::current_exception());
+            }
         }
     }
     m_startQueue.clear();

@@ -8,6 +8,7 @@
 #include "Game/Scenes/Gameplay/Environment/RegisterPlatformTypes.h"
 #include "Game/Scenes/Gameplay/RegisterCombat.h"
 #include "Game/Scenes/Gameplay/RegisterGameplay.h"
+#include "Game/Scenes/Gameplay/TemplateSpawner.h"
 #include "Game/Scenes/Gameplay/Pathfinding/RegisterPathfinding.h"
 #include "Game/Scenes/Gameplay/Towers/RegisterTowers.h"
 #include "Game/Scenes/Gameplay/UI/RegisterShopTypes.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes(Engine::ComponentRegistry& registry) {
     RegisterTouchInputTypes(registry);
     RegisterShopTypes(registry);
     RegisterHudTypes(registry);
+    RegisterTemplateSpawner(registry);
     if (&registry == &Engine::ComponentRegistry::Global()) done = &registry;
 }
 

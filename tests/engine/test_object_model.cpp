@@ -300,3 +300,19 @@ TEST(Transforms, WorldPoseFollowsParent) {
     EXPECT_NEAR(c->GetTransform().Position().x, 2.0f, 1e-5f);
     EXPECT_EQ(c->GetTransform().SiblingIndex(), 1);
 }
+
+namespace {
+class Failing : public Component {
+protected:
+    void OnUpdate() override { throw std::runtime_error("update failed"); }
+};
+}  // namespace
+
+TEST_F(ObjectModel, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
+    LogCapture log;
+    SceneObject::Create("bad")->AddComponent<Failing>();
+    AddRecorder(SceneObject::Create("good"), "good");
+    world.RunFrame();
+    EXPECT_EQ(log.Count("update failed", LogLevel::Exception), 1);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "good.late"), 1);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Log.h"
+
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -10,6 +12,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/RigidBody.h"
+#include "Engine/Scene.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Scenes/SceneLoader.h"
 #include "Engine/World.h"
@@ -125,7 +128,7 @@ protected:
 
 // ---- base ----
 
-TEST_F(BulletsTest, InitReadsTheLevelEntriesAndRejectsLevelsOutsideTheLists) {
+TEST_F(BulletsTest, InitReadsTheLevelEntriesAndClampsLevelsOutsideTheLists) {
     Robot target = MakeRobot(Vector3(5.0f, 0.0f, 0.0f));
     auto config = Config(7.0f, 4.0f, 1.5f);
     BulletBase* bullet = Fire("Basic", Vector3(0.0f), target.object, *config, 1);
@@ -133,8 +136,10 @@ TEST_F(BulletsTest, InitReadsTheLevelEntriesAndRejectsLevelsOutsideTheLists) {
     EXPECT_FLOAT_EQ(bullet->ImpulseForce(), 3.0f);
     EXPECT_FLOAT_EQ(bullet->Speed(), 7.0f);
     EXPECT_FLOAT_EQ(bullet->TargetYPos(), 1.0f);
-    for (int level : {-1, 2})
-        EXPECT_THROW(bullet->Init(Handle<SceneObject>(target.object), *config, level), std::out_of_range) << level;
+    Engine::LogCapture log;
+    bullet->Init(Handle<SceneObject>(target.object), *config, 2);
+    EXPECT_FLOAT_EQ(bullet->Damage(), 8.0f);  // the last entry
+    EXPECT_EQ(log.Count("has no damage entry for level 2", Engine::LogLevel::Error), 1);
 }
 
 TEST_F(BulletsTest, LaunchDirectionIsTheUnitVectorToTheTargetOrTheBulletsForward) {
@@ -415,7 +420,7 @@ TEST_F(BulletsTest, SniperShotHitsTheFirstColliderItTouchesAndGoes) {
 
 TEST_F(BulletsTest, LaserExplosionGrowsDamagesAndPushesEachColliderOnceThenDissolvesAway) {
     Robot near = MakeRobot(Vector3(0.8f, 0.0f, 0.0f));
-    Robot edge = MakeRobot(Vector3(0.0f, 0.0f, -1.3f));
+    Robot edge = MakeRobot(Vector3(0.0f, 0.0f, -1.2f));
     Robot far = MakeRobot(Vector3(-3.0f, 0.0f, 0.0f));
     auto config = Config(1.0f);
     config->expansionTime = 0.5f;
@@ -426,13 +431,16 @@ TEST_F(BulletsTest, LaserExplosionGrowsDamagesAndPushesEachColliderOnceThenDisso
     auto* explosion = object->GetComponent<TowerLaserExplosion>();
     explosion->Init(*config);
     World().RunFrames(15);
-    EXPECT_GT(explosion->DissolveAmount(), 0.3f);
+    EXPECT_GT(explosion->DissolveAmount(), 0.4f);
     EXPECT_FLOAT_EQ(near.Damage(), 3.0f);
     EXPECT_GT(near.Velocity().x, 0.0f);
+    EXPECT_FLOAT_EQ(edge.Damage(), 0.0f);
+    World().RunFrames(13);  // grown to reach the edge robot
+    EXPECT_FLOAT_EQ(near.Damage(), 3.0f);
     EXPECT_FLOAT_EQ(edge.Damage(), 3.0f);
     EXPECT_LT(edge.Velocity().z, 0.0f);
     EXPECT_EQ(explosion->AffectedCount(), 2);
-    World().RunFrames(20);
+    World().RunFrames(5);
     EXPECT_FALSE(handle);
     EXPECT_FLOAT_EQ(far.Damage(), 0.0f);
 }

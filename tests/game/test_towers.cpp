@@ -7,7 +7,9 @@
 #include "Engine/Log.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Scenes/TemplateRef.h"
+#include "Engine/Serialization/Assets.h"
 #include "Engine/World.h"
+#include "Game/Configs/GameConfig.h"
 #include "Game/Configs/TowerConfig.h"
 #include "Game/Scenes/Gameplay/Bullets/BulletBase.h"
 #include "Game/Scenes/Gameplay/Bullets/BulletContainer.h"
@@ -358,6 +360,88 @@ TEST_F(TowerTest, LaserBurnsFromTheFirstFrameAndAKillingTickLeavesOneExplosion) 
     EXPECT_TRUE(laser->IsBeamCollapsed());
     EXPECT_FALSE(glow->IsActiveSelf());
     ExpectNear(beam->WorldPoint(1), {0, 1, 0});
+}
+
+// --- the shipped kinds ------------------------------------------------------------------------
+
+constexpr const char* kSolidRobot = R"({"objects": [{"name": "Robot", "id": "robot",
+    "transform": {"position": {"x": 0, "y": 0, "z": 3}}, "components": [
+    {"type": "Engine.RigidBody", "fields": {"mass": 1, "useGravity": false, "constraints": 112}},
+    {"type": "Engine.CapsuleCollider", "fields": {"radius": 0.3, "height": 1.22, "center": {"x": 0, "y": 0.61, "z": 0}}},
+    {"type": "Game.Health", "id": "hp", "fields": {"m_max": 1000}},
+    {"type": "Test.FakePathAgent"},
+    {"type": "Game.Enemy", "fields": {"m_health": {"$ref": "hp"}}}]}]})";
+
+struct KindCase {
+    const char* kind;
+    Game::TowerType type;
+    std::string_view shooting;
+};
+
+class ShippedTower : public TowerTest, public ::testing::WithParamInterface<KindCase> {
+protected:
+    void SetUp() override {
+        TowerTest::SetUp();
+        Engine::Assets::SetRoot(BW_ASSETS_DIR);
+    }
+    std::shared_ptr<TowerConfig> Config() const {
+        return Engine::Assets::Load<TowerConfig>(std::string("Towers/") + GetParam().kind);
+    }
+};
+
+TEST_P(ShippedTower, ConfigurationCoversEveryReachableLevel) {
+    auto config = Config();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->type, GetParam().type);
+    EXPECT_EQ(config->towerPrefab.Path(), std::string("prefabs/Towers/") + GetParam().kind);
+    EXPECT_GT(config->towerPrice, 0);
+    int level = 0;
+    while (config->CanUpgradeFrom(level)) ++level;
+    EXPECT_GE(level, 1);
+    for (const auto* list : {&config->damage, &config->pushBack, &config->shootingInterval})
+        EXPECT_GT(list->size(), static_cast<size_t>(level));
+    for (float interval : config->shootingInterval) EXPECT_GT(interval, 0.0f);
+}
+
+TEST_P(ShippedTower, TemplateBuildsTheRightVariantAndHurtsARobotInRange) {
+    auto config = Config();
+    ASSERT_NE(config, nullptr);
+    auto* object = Engine::Instantiate(config->towerPrefab, Vector3(0.0f), Engine::Quaternion(1, 0, 0, 0));
+    auto* tower = object->GetComponent<Tower>();
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(tower->Type(), GetParam().type);
+    TowerShooting* shooting = object->GetComponent<TowerShooting>();
+    ASSERT_NE(shooting, nullptr);
+    EXPECT_EQ(Engine::ComponentRegistry::Global().FindByType(typeid(*shooting))->name, GetParam().shooting);
+    tower->Setup(config, Vector3(0, 0, 1));
+    Enemy* robot = Build(kSolidRobot)[0]->GetComponent<Enemy>();
+    RunSeconds(config->ShootingIntervalAt(0) + 2.5);
+    EXPECT_LT(robot->GetHealth()->Current(), 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ShippedTower,
+                         ::testing::Values(KindCase{"Basic", Game::TowerType::Basic, "Game.TowerShooting"},
+                                           KindCase{"Poisonous", Game::TowerType::Poisonous, "Game.TowerShooting"},
+                                           KindCase{"Explosive", Game::TowerType::Explosive, "Game.TowerShooting"},
+                                           KindCase{"Slowing", Game::TowerType::Slowing, "Game.TowerShooting"},
+                                           KindCase{"EchoSound", Game::TowerType::EchoSound, "Game.TowerEchoSound"},
+                                           KindCase{"Chainsaw", Game::TowerType::Chainsaw, "Game.TowerShooting"},
+                                           KindCase{"Rocket", Game::TowerType::Rocket, "Game.TowerRocket"},
+                                           KindCase{"Laser", Game::TowerType::Laser, "Game.TowerLaser"},
+                                           KindCase{"Sniper", Game::TowerType::Sniper, "Game.TowerShooting"}),
+                         [](const auto& info) { return std::string(info.param.kind); });
+
+TEST_F(TowerTest, GameConfigsReferToTowerConfigurationsByPath) {
+    WriteAsset("resources/Towers/Cheap.asset.json",
+               R"({"$type": "Game.TowerConfig", "towerName": "Cheap", "towerPrefab": {"$template": "prefabs/Tower"}})");
+    WriteAsset("resources/Level.asset.json",
+               R"({"$type": "Game.GameConfig", "towersConfig": [{"$asset": "Towers/Cheap"}, {"towerName": "Inline"}]})");
+    auto config = Engine::Assets::Load<Game::GameConfig>("Level");
+    ASSERT_NE(config, nullptr);
+    ASSERT_EQ(config->towersConfig.size(), 2u);
+    EXPECT_EQ(config->towersConfig[0], Engine::Assets::Load<TowerConfig>("Towers/Cheap"));
+    EXPECT_EQ(config->towersConfig[0]->towerPrefab.Path(), "prefabs/Tower");
+    EXPECT_EQ(config->towersConfig[1]->towerName, "Inline");
 }
 
 }  // namespace

@@ -136,6 +136,7 @@ private:
     static uint8_t PhasesOf(Component* component);
     void UnregisterComponent(Component* component);
     static constexpr int kFixedPhase = 0, kUpdatePhase = 1, kLatePhase = 2, kPhaseCount = 3;
+    static constexpr int kContactBit = 3;  // in PhasesOf: overrides a contact or trigger callback
     std::vector<Component*> m_phaseLists[kPhaseCount];  // components that override that callback
 
     std::shared_ptr<IClock> m_clock;

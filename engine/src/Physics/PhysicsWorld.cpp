@@ -291,7 +291,7 @@ RigidBody* PhysicsWorld::FindBody(const Collider& collider) const {
 
 void PhysicsWorld::Flush() {
     if (m_pendingBodies.empty() && m_pendingColliders.empty()) return;
-    std::vector<ContactRecord> ended;
+    std::vector<ContactEvent> ended;
     for (size_t i = 0; i < m_pendingBodies.size(); ++i) {
         Handle<RigidBody> h = m_pendingBodies[i];
         h->m_pending = false;
@@ -335,6 +335,7 @@ void PhysicsWorld::CreateBody(RigidBody& body) {
     n->setAngularVelocity(ToBullet(body.m_angularVelocity));
     n->setUserPointer(a.get());
     a->object = std::move(n);
+    a->transform = &t;
     a->version = t.Version();
     a->layer = body.Owner()->Layer();
     a->dirty = true;
@@ -377,7 +378,7 @@ void PhysicsWorld::AttachCollider(Collider& collider) {
             o->setCollisionShape(t->shape.get());
             o->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
             o->forceActivationState(DISABLE_DEACTIVATION);
-            o->setWorldTransform(b.object->getWorldTransform() * part.local);
+            o->setWorldTransform(b.ObjectPose() * part.local);
             o->setUserPointer(t.get());
             t->object = std::move(o);
             t->parts.push_back(std::move(part));
@@ -445,7 +446,7 @@ void PhysicsWorld::DetachCollider(Collider& collider) {
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
     if (!collider.m_actor) return;
-    std::vector<ContactRecord> ended;
+    std::vector<ContactEvent> ended;
     ExtractContactsOf(collider, ended);
     DetachCollider(collider);
     SendAll(ended);
@@ -460,7 +461,7 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
     std::vector<Handle<Collider>> colliders;
     for (auto& p : a->parts) colliders.push_back(p.collider);
     for (auto& t : a->triggers) colliders.push_back(t->parts[0].collider);
-    std::vector<ContactRecord> ended;
+    std::vector<ContactEvent> ended;
     for (auto& c : colliders) ExtractContactsOf(*c, ended);
     for (auto& t : a->triggers) {
         RemoveObject(*t);
@@ -519,16 +520,24 @@ void PhysicsWorld::RebuildBody(PhysicsActor& a) {
     a.dirty = false;
     RemoveObject(a);
     auto* n = static_cast<btRigidBody*>(a.object.get());
+    const btTransform objectPose = a.ObjectPose();
     btTransform bodyPose = PoseOf(a.Body()->GetTransform());
     for (auto& p : a.parts) p = MakePart(*p.collider, bodyPose, p.onBodyObject);
     std::unique_ptr<btCollisionShape> shape;
     std::vector<std::unique_ptr<btCollisionShape>> children;
     std::vector<int> childPart;
     a.compound = false;
+    a.shifted = false;
+    a.shift = a.unshift = btTransform::getIdentity();
     if (a.parts.empty()) {
         shape = std::make_unique<btEmptyShape>();
-    } else if (a.parts.size() == 1 && NearlyIdentity(a.parts[0].local)) {
+    } else if (a.parts.size() == 1) {
         shape = BuildShape(a.parts[0].collider->ScaledShape(a.parts[0].scale));
+        if (!NearlyIdentity(a.parts[0].local)) {
+            a.shifted = true;
+            a.shift = a.parts[0].local;
+            a.unshift = a.shift.inverse();
+        }
     } else {
         auto compound = std::make_unique<btCompoundShape>(a.parts.size() > 8, static_cast<int>(a.parts.size()));
         for (size_t i = 0; i < a.parts.size(); ++i) {
@@ -541,6 +550,9 @@ void PhysicsWorld::RebuildBody(PhysicsActor& a) {
         a.compound = true;
     }
     n->setCollisionShape(shape.get());
+    const btTransform native = a.NativePose(objectPose);
+    n->setWorldTransform(native);
+    n->setInterpolationWorldTransform(native);
     a.shape = std::move(shape);
     a.childShapes = std::move(children);
     a.childPart = std::move(childPart);
@@ -561,7 +573,7 @@ void PhysicsWorld::RebuildSingle(PhysicsActor& a) {
     } else {
         RigidBody& rb = *a.Body();
         p = MakePart(c, PoseOf(rb.GetTransform()), p.onBodyObject);
-        a.object->setWorldTransform(rb.m_actor->object->getWorldTransform() * p.local);
+        a.object->setWorldTransform(rb.m_actor->ObjectPose() * p.local);
     }
     auto shape = BuildShape(c.ScaledShape(p.scale));
     a.object->setCollisionShape(shape.get());
@@ -574,6 +586,8 @@ void PhysicsWorld::ConfigureBody(PhysicsActor& a) {
     auto* n = static_cast<btRigidBody*>(a.object.get());
     n->setDamping(0, 0);
     n->setSleepingThresholds(0.1f, 0.1f);
+    a.kinematic = rb.m_isKinematic;
+    a.constraints = rb.m_constraints;
     int flags = n->getCollisionFlags();
     if (rb.m_isKinematic) {
         n->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -634,10 +648,13 @@ void PhysicsWorld::PreStep(float dt) {
         auto* n = static_cast<btRigidBody*>(a.object.get());
         Transform& t = rb.GetTransform();
         const uint64_t v = t.Version();
+        const bool written = v != a.version;  // by code since the last step
         bool rebuild = false;
-        if (v != a.version) {  // written by code since the last step
+        bool listens = rb.Owner()->m_contactListeners > 0;
+        bool childParts = false;
+        if (written) {
             a.version = v;
-            btTransform pose = PoseOf(t);
+            btTransform pose = a.NativePose(PoseOf(t));
             n->setWorldTransform(pose);
             n->setInterpolationWorldTransform(pose);
             n->activate();
@@ -649,13 +666,17 @@ void PhysicsWorld::PreStep(float dt) {
                 continue;
             }
             if (PartChanged(p)) rebuild = true;
-            uint64_t pv = p.onBodyObject ? v : c.GetTransform().Version();
-            if (pv != p.version) {
+            if (!p.onBodyObject) {
+                childParts = true;
+                listens = listens || c.Owner()->m_contactListeners > 0;
+            }
+            if (p.onBodyObject ? written : c.GetTransform().Version() != p.version) {
                 PhysicsPart now = MakePart(c, PoseOf(t), p.onBodyObject);
                 if (now.scale != p.scale || !NearlySame(now.local, p.local)) rebuild = true;
                 p.version = now.version;
             }
         }
+        a.listens = listens;
         for (auto& tr : a.triggers) {
             PhysicsPart& p = tr->parts[0];
             Collider& c = *p.collider;
@@ -664,8 +685,9 @@ void PhysicsWorld::PreStep(float dt) {
                 continue;
             }
             bool reshape = PartChanged(p);
-            uint64_t pv = p.onBodyObject ? v : c.GetTransform().Version();
-            if (pv != p.version) {
+            childParts = childParts || !p.onBodyObject;
+            tr->listens = a.listens || c.Owner()->m_contactListeners > 0;
+            if (p.onBodyObject ? written : c.GetTransform().Version() != p.version) {
                 PhysicsPart now = MakePart(c, PoseOf(t), p.onBodyObject);
                 if (now.scale != p.scale) reshape = true;
                 p.local = now.local;
@@ -677,15 +699,17 @@ void PhysicsWorld::PreStep(float dt) {
                 m_dynamics->refreshBroadphaseProxy(tr->object.get());
             }
         }
+        a.childParts = childParts;
         if (rebuild) RebuildBody(a);
         if (rb.Owner()->Layer() != a.layer) {
             a.layer = rb.Owner()->Layer();
             m_dynamics->refreshBroadphaseProxy(n);
         }
         if (rb.m_hasMovePosition || rb.m_hasMoveRotation) {
-            btTransform target = n->getWorldTransform();
+            btTransform target = a.ObjectPose();
             if (rb.m_hasMovePosition) target.setOrigin(ToBullet(rb.m_movePosition));
             if (rb.m_hasMoveRotation) target.setRotation(ToBullet(Vector3(0.0f), rb.m_moveRotation).getRotation());
+            target = a.NativePose(target);
             n->setWorldTransform(target);  // a kinematic body gets the velocity of the move from Bullet
             if (!rb.m_isKinematic) n->setInterpolationWorldTransform(target);
             rb.m_hasMovePosition = rb.m_hasMoveRotation = false;
@@ -702,11 +726,14 @@ void PhysicsWorld::PreStep(float dt) {
             n->setLinearVelocity(lv);
             n->setAngularVelocity(av);
             a.preVelocity = FromBullet(lv);
-            a.preOrigin = n->getWorldTransform().getOrigin();
+            if (rb.m_constraints & FreezePosition) a.preOrigin = a.ObjectPose().getOrigin();
         } else {
             a.preVelocity = FromBullet(n->getLinearVelocity());
         }
-        for (auto& tr : a.triggers) tr->object->setWorldTransform(n->getWorldTransform() * tr->parts[0].local);
+        if (!a.triggers.empty()) {
+            const btTransform objectPose = a.ObjectPose();
+            for (auto& tr : a.triggers) tr->object->setWorldTransform(objectPose * tr->parts[0].local);
+        }
     }
     for (size_t i = 0; i < m_statics.size(); ++i) {
         PhysicsActor& s = *m_statics[i];
@@ -717,6 +744,7 @@ void PhysicsWorld::PreStep(float dt) {
             continue;
         }
         bool reshape = PartChanged(p);
+        s.listens = c.Owner()->m_contactListeners > 0;
         Transform& t = c.GetTransform();
         uint64_t v = t.Version();
         if (v != p.version) {
@@ -731,7 +759,7 @@ void PhysicsWorld::PreStep(float dt) {
         }
     }
     if (!m_flips.empty()) {
-        std::vector<ContactRecord> ended;
+        std::vector<ContactEvent> ended;
         for (auto& c : m_flips) {
             ExtractContactsOf(*c, ended);
             DetachCollider(*c);
@@ -746,37 +774,45 @@ void PhysicsWorld::PreStep(float dt) {
 void PhysicsWorld::PostStep() {
     for (size_t i = 0; i < m_bodies.size(); ++i) {
         PhysicsActor& a = *m_bodies[i];
-        RigidBody& rb = *a.Body();
         auto* n = static_cast<btRigidBody*>(a.object.get());
-        if (rb.m_isKinematic) {
+        if (a.kinematic) {
             if (!a.moved) continue;
             a.moved = false;
         } else {
             if (!n->isActive() && !a.moved) continue;
             a.moved = false;
-            if (int c = rb.m_constraints; c & FreezePosition) {
-                btVector3 o = n->getWorldTransform().getOrigin();
+            if (int c = a.constraints; c & FreezePosition) {
+                btTransform pose = a.ObjectPose();
+                btVector3 o = pose.getOrigin();
                 if (c & FreezePositionX) o.setX(a.preOrigin.x());
                 if (c & FreezePositionY) o.setY(a.preOrigin.y());
                 if (c & FreezePositionZ) o.setZ(a.preOrigin.z());
-                n->getWorldTransform().setOrigin(o);
+                pose.setOrigin(o);
+                n->setWorldTransform(a.NativePose(pose));
             }
         }
-        const btTransform& w = n->getWorldTransform();
-        Transform& t = rb.GetTransform();
+        const btTransform w = a.ObjectPose();
+        Transform& t = *a.transform;
         t.SetPosition(FromBullet(w.getOrigin()));
         t.SetRotation(FromBullet(w.getRotation()));
         a.version = t.Version();
+        if (!a.childParts) continue;  // parts on the body's object go by its version
         for (auto& p : a.parts)
-            p.version = p.onBodyObject ? a.version : p.collider->GetTransform().Version();
+            if (!p.onBodyObject) p.version = p.collider->GetTransform().Version();
         for (auto& tr : a.triggers) {
             PhysicsPart& p = tr->parts[0];
-            p.version = p.onBodyObject ? a.version : p.collider->GetTransform().Version();
+            if (!p.onBodyObject) p.version = p.collider->GetTransform().Version();
         }
     }
 }
 
 // ---------------------------------------------------------------- contacts
+
+bool PhysicsWorld::HasListeners(const Collider& collider, const PhysicsActor& actor) {
+    if (collider.Owner()->m_contactListeners > 0) return true;
+    const RigidBody* body = actor.Body();
+    return body && body->Owner()->m_contactListeners > 0;
+}
 
 void PhysicsWorld::CollectContacts() {
     m_current.clear();
@@ -787,7 +823,7 @@ void PhysicsWorld::CollectContacts() {
         if (points == 0) continue;
         PhysicsActor* a0 = ActorOf(m->getBody0());
         PhysicsActor* a1 = ActorOf(m->getBody1());
-        if (!a0 || !a1) continue;
+        if (!a0 || !a1 || (!a0->listens && !a1->listens)) continue;
         RigidBody* b0 = a0->Body();
         RigidBody* b1 = a1->Body();
         if (b0 && b0 == b1) continue;
@@ -814,6 +850,7 @@ void PhysicsWorld::CollectContacts() {
                 last1 = c1;
                 r = nullptr;
                 if (!LayersCollide(c0->Owner()->Layer(), c1->Owner()->Layer())) continue;
+                if (!HasListeners(*c0, *a0) && !HasListeners(*c1, *a1)) continue;
                 swapped = c1->InstanceId() < c0->InstanceId();
                 m_current.emplace_back();
                 r = &m_current.back();
@@ -821,12 +858,12 @@ void PhysicsWorld::CollectContacts() {
                 r->count = 0;
                 PhysicsActor* first = swapped ? a1 : a0;
                 PhysicsActor* second = swapped ? a0 : a1;
-                r->a = swapped ? a1->parts[p1].collider : a0->parts[p0].collider;
-                r->b = swapped ? a0->parts[p0].collider : a1->parts[p1].collider;
+                r->a = swapped ? c1 : c0;
+                r->b = swapped ? c0 : c1;
                 r->keyA = r->a->InstanceId();
                 r->keyB = r->b->InstanceId();
-                r->bodyA = first->body;
-                r->bodyB = second->body;
+                r->bodyA = first->Body();
+                r->bodyB = second->Body();
                 Vector3 va = first->Body() ? first->Body()->m_actor->preVelocity : Vector3(0.0f);
                 Vector3 vb = second->Body() ? second->Body()->m_actor->preVelocity : Vector3(0.0f);
                 r->relativeVelocity = va - vb;
@@ -859,10 +896,10 @@ void PhysicsWorld::CollectContacts() {
     while (i < m_previous.size() || j < m_current.size()) {
         if (j == m_current.size() ||
             (i < m_previous.size() && KeyLess(m_previous[i].keyA, m_previous[i].keyB, m_current[j].keyA, m_current[j].keyB))) {
-            m_events.push_back({false, m_previous[i++]});
+            m_events.push_back(MakeEvent(m_previous[i++], false));
         } else if (i == m_previous.size() ||
                    KeyLess(m_current[j].keyA, m_current[j].keyB, m_previous[i].keyA, m_previous[i].keyB)) {
-            m_events.push_back({true, m_current[j++]});
+            m_events.push_back(MakeEvent(m_current[j++], true));
         } else {
             ++i;
             ++j;
@@ -874,20 +911,31 @@ void PhysicsWorld::CollectContacts() {
 void PhysicsWorld::DispatchEvents() {
     if (m_events.empty()) return;
     for (size_t i = 0; i < m_events.size(); ++i)
-        if (!m_events[i].begin) Send(m_events[i].record, false);
+        if (!m_events[i].begin) Send(m_events[i]);
     for (size_t i = 0; i < m_events.size(); ++i) {
-        const ContactRecord& r = m_events[i].record;
+        const ContactEvent& e = m_events[i];
         // A callback before this one may have taken a collider out (its ends were sent then).
-        if (m_events[i].begin && r.a->m_actor && r.b->m_actor) Send(r, true);
+        if (e.begin && e.a->m_actor && e.b->m_actor) Send(e);
     }
     m_events.clear();
 }
 
-void PhysicsWorld::ExtractContactsOf(const Collider& collider, std::vector<ContactRecord>& out) {
+PhysicsWorld::ContactEvent PhysicsWorld::MakeEvent(const ContactRecord& record, bool begin) {
+    ContactEvent e;
+    e.begin = begin;
+    e.record = record;
+    e.a = Handle<Collider>(record.a);
+    e.b = Handle<Collider>(record.b);
+    e.bodyA = Handle<RigidBody>(record.bodyA);
+    e.bodyB = Handle<RigidBody>(record.bodyB);
+    return e;
+}
+
+void PhysicsWorld::ExtractContactsOf(const Collider& collider, std::vector<ContactEvent>& out) {
     size_t w = 0;
     for (size_t i = 0; i < m_previous.size(); ++i) {
         if (m_previous[i].a == &collider || m_previous[i].b == &collider) {
-            out.push_back(std::move(m_previous[i]));
+            out.push_back(MakeEvent(m_previous[i], false));
             continue;
         }
         if (w != i) m_previous[w] = std::move(m_previous[i]);
@@ -896,23 +944,25 @@ void PhysicsWorld::ExtractContactsOf(const Collider& collider, std::vector<Conta
     m_previous.erase(m_previous.begin() + static_cast<long>(w), m_previous.end());
 }
 
-void PhysicsWorld::SendAll(const std::vector<ContactRecord>& ended) {
-    for (const ContactRecord& r : ended) Send(r, false);
+void PhysicsWorld::SendAll(const std::vector<ContactEvent>& ended) {
+    for (const ContactEvent& e : ended) Send(e);
 }
 
-void PhysicsWorld::Send(const ContactRecord& r, bool begin) {
-    Collider* a = r.a.Get();
-    Collider* b = r.b.Get();
+void PhysicsWorld::Send(const ContactEvent& e) {
+    const ContactRecord& r = e.record;
+    const bool begin = e.begin;
+    Collider* a = e.a.Get();
+    Collider* b = e.b.Get();
     if (!Object::IsAlive(a) || !Object::IsAlive(b)) return;
     Collision forA;
     Collision forB;
     if (!r.trigger) {
         forA.collider = b;
-        forA.body = r.bodyB.Get();
+        forA.body = e.bodyB.Get();
         forA.relativeVelocity = r.relativeVelocity;
         forA.contactCount = r.count;
         forB.collider = a;
-        forB.body = r.bodyA.Get();
+        forB.body = e.bodyA.Get();
         forB.relativeVelocity = -r.relativeVelocity;
         forB.contactCount = r.count;
         for (int k = 0; k < r.count; ++k) {
@@ -920,8 +970,8 @@ void PhysicsWorld::Send(const ContactRecord& r, bool begin) {
             forB.contacts[k] = {r.points[k].point, -r.points[k].normal};
         }
     }
-    SendSide(a, r.bodyA.Get(), forA, *b, r.trigger, begin);
-    if (Object::IsAlive(a) && Object::IsAlive(b)) SendSide(b, r.bodyB.Get(), forB, *a, r.trigger, begin);
+    SendSide(a, e.bodyA.Get(), forA, *b, r.trigger, begin);
+    if (Object::IsAlive(a) && Object::IsAlive(b)) SendSide(b, e.bodyB.Get(), forB, *a, r.trigger, begin);
 }
 
 void PhysicsWorld::SendSide(Collider* self, RigidBody* selfBody, const Collision& collision, Collider& other,

@@ -14,6 +14,7 @@
 
 namespace Engine {
 
+class Transform;
 class World;
 
 // One collider as the simulation holds it.
@@ -41,12 +42,22 @@ struct PhysicsActor {
     std::vector<std::unique_ptr<btCollisionShape>> childShapes;  // of a compound; index = child
     std::vector<int> childPart;              // compound child -> part
     bool compound = false;
+    // Body with one offset solid collider: Bullet's pose is the object's pose times `shift`
+    // (the bare shape, its centre of mass at the collider's centre).
+    bool shifted = false;
+    btTransform shift = btTransform::getIdentity();
+    btTransform unshift = btTransform::getIdentity();
     uint64_t version = 0;                    // Body / Static: the object transform's version
     int layer = 0;
     int index = -1;                          // in the world's list
     bool inWorld = false;
     bool moved = false;                      // a kinematic move was applied this step
     bool dirty = false;                      // Body: shape to build before the next step
+    bool listens = true;                     // some object getting its callbacks takes them (as of the step's start)
+    bool kinematic = false;                  // Body: the settings as configured, read after the step
+    int constraints = 0;
+    Transform* transform = nullptr;          // Body: its object's
+    bool childParts = true;                  // Body: a collider or trigger on another object than the body's
     Vector3 preVelocity{0.0f};
     btVector3 preOrigin{0, 0, 0};
 
@@ -54,6 +65,11 @@ struct PhysicsActor {
     int PartFor(int shapeIndex) const;
     Collider* ColliderFor(int shapeIndex) const;
     RigidBody* Body() const { return body.Get(); }
+    // Body: the object's pose from Bullet's, and back.
+    btTransform ObjectPose() const {
+        return shifted ? object->getWorldTransform() * unshift : object->getWorldTransform();
+    }
+    btTransform NativePose(const btTransform& objectPose) const { return shifted ? objectPose * shift : objectPose; }
 };
 
 // The Bullet world of one Engine::World: keeps it in step with the scene's transforms and sends
@@ -95,18 +111,24 @@ public:
     float FixedDeltaTime() const { return m_lastStep; }
 
 private:
+    // Raw pointers: every collider or body leaving the simulation extracts its records first.
     struct ContactRecord {
         int64_t keyA = 0, keyB = 0;  // instance ids, keyA < keyB
-        Handle<Collider> a, b;
-        Handle<RigidBody> bodyA, bodyB;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        RigidBody* bodyA = nullptr;
+        RigidBody* bodyB = nullptr;
         bool trigger = false;
         Vector3 relativeVelocity{0.0f};  // a's body minus b's
         int count = 0;
         ContactPoint points[Collision::kMaxContacts];  // normals from b towards a
     };
+    // A record about to be sent; the handles keep its objects reachable through the callbacks.
     struct ContactEvent {
         bool begin = false;
         ContactRecord record;
+        Handle<Collider> a, b;
+        Handle<RigidBody> bodyA, bodyB;
     };
 
     void CreateBody(RigidBody& body);
@@ -122,14 +144,17 @@ private:
     bool PartChanged(const PhysicsPart& part) const;
     RigidBody* FindBody(const Collider& collider) const;
     void ConfigureBody(PhysicsActor& actor);
-    void ExtractContactsOf(const Collider& collider, std::vector<ContactRecord>& out);
-    void SendAll(const std::vector<ContactRecord>& ended);
+    static ContactEvent MakeEvent(const ContactRecord& record, bool begin);
+    // Whether any object that would get this collider's callbacks has a component taking them.
+    static bool HasListeners(const Collider& collider, const PhysicsActor& actor);
+    void ExtractContactsOf(const Collider& collider, std::vector<ContactEvent>& out);
+    void SendAll(const std::vector<ContactEvent>& ended);
 
     void PreStep(float dt);
     void PostStep();
     void CollectContacts();
     void DispatchEvents();
-    void Send(const ContactRecord& record, bool begin);
+    void Send(const ContactEvent& event);
     void SendSide(Collider* self, RigidBody* selfBody, const Collision& collision, Collider& other, bool trigger,
                   bool begin);
     void RefreshAllProxies();

@@ -168,13 +168,11 @@ void RigidBody::MoveRotation(const Quaternion& rotation) {
 }
 
 Vector3 RigidBody::Position() const {
-    btRigidBody* n = Native();
-    return n ? FromBullet(n->getWorldTransform().getOrigin()) : GetTransform().Position();
+    return Native() ? FromBullet(m_actor->ObjectPose().getOrigin()) : GetTransform().Position();
 }
 
 Quaternion RigidBody::Rotation() const {
-    btRigidBody* n = Native();
-    return n ? FromBullet(n->getWorldTransform().getRotation()) : GetTransform().Rotation();
+    return Native() ? FromBullet(m_actor->ObjectPose().getRotation()) : GetTransform().Rotation();
 }
 
 }  // namespace Engine

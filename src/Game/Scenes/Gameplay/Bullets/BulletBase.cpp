@@ -7,22 +7,13 @@
 
 namespace Game {
 
-namespace {
-
-float AtLevel(const std::vector<float>& values, int level) {
-    if (level < 0 || static_cast<size_t>(level) >= values.size()) throw std::out_of_range("level");
-    return values[static_cast<size_t>(level)];
-}
-
-}  // namespace
-
-void BulletBase::OnCreate() { m_selfTransform = &GetTransform(); }
+void BulletBase::OnCreate() {}
 
 void BulletBase::Init(const Engine::Handle<Engine::SceneObject>& target, const TowerConfig& towerConfig,
                       int level) {
     if (target.IsNull()) throw std::invalid_argument("target");
-    m_damage = AtLevel(towerConfig.damage, level);
-    m_impulseForce = AtLevel(towerConfig.pushBack, level);
+    m_damage = towerConfig.DamageAt(level);  // clamped and logged past the lists' ends
+    m_impulseForce = towerConfig.PushBackAt(level);
     m_speed = towerConfig.bulletSpeed;
     _expansionDuration = towerConfig.expansionTime;
     _expansionSpeed = towerConfig.expansionSpeed;

@@ -55,7 +55,6 @@ protected:
 
     // Unit X-Z direction from `from` to `to` (heights ignored); zero when they coincide.
     static Engine::Vector3 GroundDirection(const Engine::Vector3& from, const Engine::Vector3& to);
-    Engine::Transform* SelfTransform() const { return m_selfTransform; }
 
     float m_damage = 0.0f;
     float m_impulseForce = 0.0f;
@@ -64,9 +63,6 @@ protected:
     float _expansionSpeed = 3.0f;
     float _targetYPos = 1.0f;
     Engine::Vector3 _initialDirection{0.0f, 0.0f, 1.0f};
-
-private:
-    Engine::Transform* m_selfTransform = nullptr;  // own transform; lives as long as this component
 };
 
 }  // namespace Game

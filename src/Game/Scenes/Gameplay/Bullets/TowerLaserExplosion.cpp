@@ -16,7 +16,6 @@ constexpr float kMinDirectionLength = 1e-5f;
 }  // namespace
 
 void TowerLaserExplosion::OnCreate() {
-    _selfTransform = &GetTransform();
     _affectedColliders.reserve(kExpectedHits);
 }
 
@@ -48,8 +47,8 @@ void TowerLaserExplosion::SetDissolve(float amount) {
 }
 
 void TowerLaserExplosion::OnLateUpdate() {
-    _selfTransform->SetLocalScale(_selfTransform->LocalScale() +
-                                  Engine::Vector3(1.0f) * (_scaleSpeed * Engine::World::Current().DeltaTime()));
+    Engine::Transform& self = GetTransform();
+    self.SetLocalScale(self.LocalScale() + Engine::Vector3(1.0f) * (_scaleSpeed * Engine::World::Current().DeltaTime()));
 }
 
 void TowerLaserExplosion::OnTriggerBegin(Engine::Collider& other) {
@@ -62,7 +61,7 @@ void TowerLaserExplosion::OnTriggerBegin(Engine::Collider& other) {
         health->DealDamage(_damage, isDeath);
     }
     if (auto* agent = hit->GetComponentInChildren<PhysicsPathfindingSoldier>()) {
-        const Engine::Vector3 delta = hit->GetTransform().Position() - _selfTransform->Position();
+        const Engine::Vector3 delta = hit->GetTransform().Position() - GetTransform().Position();
         const float length = glm::length(delta);
         agent->AddImpulse(length < kMinDirectionLength ? Engine::Vector3(0.0f) : delta / length, _impulseForce);
     }

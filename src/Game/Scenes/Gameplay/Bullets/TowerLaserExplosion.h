@@ -48,7 +48,6 @@ private:
     float _scaleDuration = 1.0f;
     float _scaleSpeed = 20.0f;
     std::vector<Engine::Handle<Engine::Collider>> _affectedColliders;
-    Engine::Transform* _selfTransform = nullptr;
     float m_dissolveAmount = 0.0f;
 };
 

@@ -94,6 +94,8 @@ void TowerShooting::Fire(const Engine::Vector3& muzzle, const Engine::Vector3& a
         return;
     }
     base->Init(Engine::Handle<Engine::SceneObject>(m_target->Owner()), Config(), Level());
+    if (m_muzzleFlash) m_muzzleFlash->Play();
+    if (m_shotFeedback) m_shotFeedback->Play();
 }
 
 }  // namespace Game

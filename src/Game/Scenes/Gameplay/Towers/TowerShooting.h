@@ -1,9 +1,11 @@
 #pragma once
 #include <string_view>
 
+#include "Engine/Audio/FeedbackPlayer.h"
 #include "Engine/Component.h"
 #include "Engine/Handle.h"
 #include "Engine/Math.h"
+#include "Engine/Render/ParticleEmitter.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Scenes/TemplateRef.h"
 #include "Game/Scenes/Gameplay/Towers/Tower.h"
@@ -38,6 +40,8 @@ public:
         v.Field("m_shootingPoint", m_shootingPoint);
         v.Field("m_bulletPrefab", m_bulletPrefab);
         v.Field("m_bulletSpawnOffset", m_bulletSpawnOffset);
+        v.Field("m_muzzleFlash", m_muzzleFlash);
+        v.Field("m_shotFeedback", m_shotFeedback);
     }
 
 protected:
@@ -54,6 +58,9 @@ protected:
     Engine::Handle<Engine::SceneObject> m_shootingPoint;
     Engine::TemplateRef m_bulletPrefab;
     float m_bulletSpawnOffset = 0.0f;
+    // Optional muzzle flash and shot sound, played with every bullet.
+    Engine::Handle<Engine::ParticleEmitter> m_muzzleFlash;
+    Engine::Handle<Engine::FeedbackPlayer> m_shotFeedback;
     float m_radius = 0.0f;
     Engine::Handle<Enemy> m_target;
     float m_timer = 0.0f;

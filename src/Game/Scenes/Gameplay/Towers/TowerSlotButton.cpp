@@ -101,7 +101,7 @@ void TowerSlotButton::RemoveCurrentTower() {
 }
 
 void TowerSlotButton::UpgradeCurrentTower() {
-    if (HasTower()) _currentTower->SetCurrentLevel(_currentTower->CurrentLevel() + 1);
+    if (HasTower()) _currentTower->LevelUp();
 }
 
 const Engine::Transform& TowerSlotButton::BaseVisuals() const {

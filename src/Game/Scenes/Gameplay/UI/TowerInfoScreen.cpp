@@ -103,9 +103,9 @@ void TowerInfoScreen::UpdateBuyButtonState() {
 void TowerInfoScreen::UpgradeCurrentTower() {
     if (_currentUpgradePrice < 0 || !_currency) return;
     Tower* tower = m_currentTowerSlotButton ? m_currentTowerSlotButton->CurrentTower() : nullptr;
-    if (!tower) return;
+    if (!tower || !tower->CanLevelUp()) return;
     if (!_currency->TryToSpend(_currentUpgradePrice)) return;
-    tower->SetCurrentLevel(tower->CurrentLevel() + 1);
+    tower->LevelUp();
     ++_currentLevel;
     SetupVisuals();
 }

@@ -1,0 +1,173 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "Engine/Handle.h"
+#include "Engine/Log.h"
+#include "Engine/Storage/KeyValueStore.h"
+#include "Game/Scenes/Gameplay/Environment/Currency.h"
+#include "Game/Scenes/Gameplay/Environment/Goal.h"
+#include "Game/Scenes/Gameplay/Environment/RotatingPlatform.h"
+#include "Game/Scenes/Gameplay/Towers/Tower.h"
+#include "Game/Scenes/Gameplay/Towers/TowerSlotButton.h"
+#include "Game/Scenes/Gameplay/UI/GameOverScreen.h"
+#include "Game/Scenes/Gameplay/UI/GameWonScreen.h"
+#include "Game/Scenes/Gameplay/UI/TowerPlate.h"
+#include "Game/Scenes/Gameplay/UI/TowersScreen.h"
+#include "Game/Scenes/Gameplay/Units/Enemy.h"
+#include "Game/Scenes/Gameplay/Units/Health.h"
+#include "support/LevelPlay.h"
+
+using namespace Game;
+using Engine::Vector3;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 30.0;
+constexpr int kSettle = 30;  // one second: past every tap cooldown
+
+float DistanceXZ(const Vector3& a, const Vector3& b) { return glm::length(Engine::Vector2(a.x - b.x, a.z - b.z)); }
+
+// Level1 played as a person would: plates, the shop, the bridge, the win screen's next level.
+class PlayLevel1 : public TestSupport::LevelPlay {
+protected:
+    // The bridge's centre and the corner of the long way round it.
+    const Vector3 kBridge{2.5f, 0.0f, 3.25f};
+    const Vector3 kLongWayCorner{-2.5f, 0.0f, 1.0f};
+
+    struct Robot {
+        Engine::Handle<Engine::SceneObject> object;
+        bool afterTurn = false;
+        bool crossedBridge = false;
+        bool tookLongWay = false;
+    };
+
+    void Frame() override {
+        LevelPlay::Frame();
+        for (Enemy* enemy : ObjectTracker::Get<Enemy>()) {
+            Engine::SceneObject* object = enemy->Owner();
+            auto it = std::find_if(m_robots.begin(), m_robots.end(),
+                                   [&](const Robot& r) { return r.object.Get() == object; });
+            if (it == m_robots.end()) {
+                m_robots.push_back({Engine::Handle<Engine::SceneObject>(object), m_turned});
+                it = m_robots.end() - 1;
+            }
+            const Vector3 p = object->GetTransform().Position();
+            if (DistanceXZ(p, kBridge) < 0.6f) it->crossedBridge = true;
+            if (DistanceXZ(p, kLongWayCorner) < 0.8f) it->tookLongWay = true;
+        }
+    }
+
+    TowerSlotButton* Site(int index) {
+        return Spawned("BuildSite" + std::to_string(index))->GetComponent<TowerSlotButton>();
+    }
+
+    // Taps the plate, then the tower's buy button in the shop; checks the price was paid.
+    void BuildBasicOn(TowerSlotButton* site) {
+        auto* shop = ObjectTracker::GetAny<TowersScreen>();
+        ASSERT_NE(shop, nullptr);
+        ASSERT_FALSE(shop->IsOpen());
+        TapAt(WorldPixel(site->GetTransform().Position()), kSettle);
+        ASSERT_TRUE(shop->IsOpen()) << "a tap on an empty plate opens the shop";
+        Engine::SceneObject* offer = FindChild(shop->Owner(), "PlateBasic");
+        ASSERT_NE(offer, nullptr);
+        const int price = offer->GetComponent<TowerPlate>()->TowerPrice();
+        auto* currency = ObjectTracker::GetAny<Currency>();
+        const int before = currency->CurrentMoney();
+        ASSERT_GE(before, price);
+        TapAt(UiPixel(FindChild(offer, "BuyButton")), 0);
+        for (int i = 0; i < 5 && !site->HasTower(); ++i) Frame();
+        ASSERT_TRUE(site->HasTower());
+        EXPECT_EQ(currency->CurrentMoney(), before - price) << "the tower's price was paid";
+        EXPECT_FALSE(shop->IsOpen());
+        EXPECT_EQ(site->CurrentTower()->GetTowerConfig()->type, TowerType::Basic);
+        m_spent += price;
+        for (int i = 0; i < kSettle; ++i) Frame();
+    }
+
+    int NextBasicPrice() {
+        auto* shop = ObjectTracker::GetAny<TowersScreen>();
+        return FindChild(shop->Owner(), "PlateBasic")->GetComponent<TowerPlate>()->TowerPrice();
+    }
+
+    std::vector<Robot> m_robots;
+    bool m_turned = false;
+    int m_spent = 0;
+};
+
+TEST_F(PlayLevel1, BuildTurnTheBridgeWinAndMoveOnToLevel2) {
+    Engine::LogCapture log;
+    const double t0 = Open("Level1", 1, kFrame);
+    auto* currency = ObjectTracker::GetAny<Currency>();
+    ASSERT_NE(currency, nullptr);
+    EXPECT_EQ(currency->CurrentMoney(), 20);
+    Health* base = ObjectTracker::GetAny<Goal>()->GetHealth();
+    auto* won = ObjectTracker::GetAny<GameWonScreen>();
+    ASSERT_NE(won, nullptr);
+    auto* bridge = Spawned("RotatingBridge")->GetComponent<RotatingPlatform>();
+    ASSERT_NE(bridge, nullptr);
+
+    // The first tower beside the column down from the terrace, paid from the starting money.
+    BuildBasicOn(Site(1));
+    EXPECT_EQ(ObjectTracker::Count<Tower>(), 1);
+
+    // Wave 1 walks the long way round; then the bridge is turned before wave 2.
+    while (World().ScaledTime() < t0 + 13.0) Frame();
+    EXPECT_EQ(bridge->CurrentAngleIndex(), 0);
+    TapAt(WorldPixel(Spawned("RotatingBridge")->GetTransform().Position()), 1);
+    m_turned = true;
+    for (int i = 0; i < kSettle; ++i) Frame();
+    EXPECT_EQ(bridge->CurrentAngleIndex(), 1) << "the tap turned the bridge";
+
+    // More towers as the kills pay, until every wave is cleared.
+    const int sites[] = {2, 4, 0, 3, 5};
+    size_t nextSite = 0;
+    while (!won->IsShown() && World().ScaledTime() < t0 + 240.0) {
+        Frame();
+        if (nextSite < std::size(sites) && !ObjectTracker::GetAny<TowersScreen>()->IsOpen() &&
+            currency->CurrentMoney() >= NextBasicPrice())
+            BuildBasicOn(Site(sites[nextSite++]));
+    }
+    ASSERT_TRUE(won->IsShown()) << "the waves were not cleared; base at " << base->Current();
+    EXPECT_FALSE(ObjectTracker::GetAny<GameOverScreen>()->IsShown());
+    EXPECT_GT(base->Current(), 0.0f);
+    EXPECT_GE(ObjectTracker::Count<Tower>(), 3);
+    EXPECT_GT(m_spent, 15);
+
+    // Before the turn nobody used the bridge; robots that came after it all crossed it.
+    int before = 0, after = 0;
+    for (const Robot& robot : m_robots) {
+        if (!robot.afterTurn) {
+            ++before;
+            EXPECT_FALSE(robot.crossedBridge);
+            continue;
+        }
+        ++after;
+        EXPECT_FALSE(robot.tookLongWay);
+    }
+    EXPECT_EQ(before + after, 23) << "every robot of the five waves";
+    EXPECT_GE(before, 3);
+    EXPECT_TRUE(std::any_of(m_robots.begin(), m_robots.end(), [](const Robot& r) { return !r.afterTurn && r.tookLongWay; }));
+    EXPECT_TRUE(std::any_of(m_robots.begin(), m_robots.end(), [](const Robot& r) { return r.afterTurn && r.crossedBridge; }));
+
+    // The win screen's next level: stored as level 2, and the start-up scene opens Level2.
+    TapAt(UiPixel(Find("NextLevelButton")), 1);
+    const std::string key = "Game.GameProgressData_storage_$^";
+    const auto stored = nlohmann::json::parse(Engine::KeyValueStore::Default().GetString(key, "{}"));
+    EXPECT_EQ(stored.value("levelNumber", -1), 2);
+    bool level2 = false;
+    for (int i = 0; i < 600 && !level2; ++i) {
+        World().RunFrame();
+        Engine::Scene* active = Engine::SceneManager::ActiveScene();
+        level2 = active && active->Name() == "Level2";
+    }
+    EXPECT_TRUE(level2) << "the start-up scene opened the next level";
+
+    EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 0);
+}
+
+}  // namespace
