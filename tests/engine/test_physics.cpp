@@ -465,3 +465,78 @@ TEST_F(PhysicsTest, TriggerFlagChangedAtRunTime) {
     EXPECT_EQ(groundLog->calls, (std::vector<std::string>{"contact+ ball", "contact- ball", "trigger+ ball"}));
     EXPECT_LT(ball->GetTransform().Position().y, 0.35f);  // falls through now
 }
+
+TEST_F(PhysicsTest, OffsetColliderBodyKeepsTheObjectPoseAndTurnsAboutTheColliderCentre) {
+    Ground();
+    SceneObject* walker = SceneObject::Create("walker");
+    walker->GetTransform().SetPosition({0, 0.2f, 0});
+    auto* capsule = walker->AddComponent<CapsuleCollider>();
+    capsule->radius = 0.3f;
+    capsule->height = 1.2f;
+    capsule->center = {0, 0.6f, 0};
+    RigidBody* rb = walker->AddComponent<RigidBody>();
+    rb->SetConstraints(FreezeRotation);
+    Steps(60);
+    EXPECT_NEAR(walker->GetTransform().Position().y, 0.0f, 0.03f);  // feet on the ground
+    EXPECT_NEAR(rb->Position().y, walker->GetTransform().Position().y, 1e-5f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10.0f, hit));
+    EXPECT_EQ(hit.collider, capsule);
+    EXPECT_NEAR(hit.point.y, 1.2f, 0.04f);
+
+    walker->GetTransform().SetPosition({4, 0, 0});  // written by code
+    Steps(1);
+    EXPECT_NEAR(walker->GetTransform().Position().x, 4.0f, 1e-4f);
+    ASSERT_TRUE(Physics::Raycast({4, 5, 0}, {0, -1, 0}, 10.0f, hit));
+    EXPECT_EQ(hit.collider, capsule);
+
+    rb->SetKinematic(true);
+    rb->MovePosition({6, 1, 0});
+    rb->MoveRotation(EulerToQuaternion({0, 0, 90}));
+    Steps(1);
+    EXPECT_NEAR(walker->GetTransform().Position().x, 6.0f, 1e-4f);
+    EXPECT_NEAR(walker->GetTransform().Position().y, 1.0f, 1e-4f);
+    EXPECT_NEAR(rb->Rotation().z, walker->GetTransform().Rotation().z, 1e-5f);
+    ASSERT_TRUE(Physics::Raycast({4, 1, 0}, {1, 0, 0}, 10.0f, hit));  // lying along -x from the object
+    EXPECT_NEAR(hit.point.x, 6.0f - 1.2f, 0.04f);
+
+    // A free spin turns the object about the capsule's centre, which stays put.
+    SceneObject* spinner = SceneObject::Create("spinner");
+    spinner->GetTransform().SetPosition({0, 5, 5});
+    auto* ball = spinner->AddComponent<SphereCollider>();
+    ball->center = {1, 0, 0};
+    RigidBody* spin = spinner->AddComponent<RigidBody>();
+    spin->SetUseGravity(false);
+    spin->SetAngularDrag(0.0f);
+    Steps(1);
+    spin->SetAngularVelocity({0, 3.14159265f, 0});
+    Steps(50);  // half a turn
+    const Vector3 centre = spinner->GetTransform().TransformPoint(ball->center);
+    EXPECT_NEAR(centre.x, 1.0f, 0.02f);
+    EXPECT_NEAR(centre.z, 5.0f, 0.02f);
+    EXPECT_NEAR(spinner->GetTransform().Position().x, 2.0f, 0.02f);
+}
+
+TEST_F(PhysicsTest, ContactsAreTrackedOnlyWhileSomeoneListens) {
+    SceneObject* ground = Ground();
+    RigidBody* ball = FreeBody("ball", {0, 0.5f, 0}, true);
+    Steps(5);  // touching, nobody listening
+    auto* ballLog = ball->Owner()->AddComponent<ContactLog>();
+    Steps(1);  // the pair is tracked from now on: a late begin
+    EXPECT_EQ(ballLog->calls, (std::vector<std::string>{"contact+ ground"}));
+    auto* groundLog = ground->AddComponent<ContactLog>();
+    Steps(3);  // already tracked: no begin for the newcomer
+    EXPECT_TRUE(groundLog->calls.empty());
+
+    Destroy(ballLog);
+    Destroy(groundLog);
+    Steps(3);  // nobody listens: the pair is dropped
+    auto* again = ground->AddComponent<ContactLog>();
+    Steps(1);
+    EXPECT_EQ(again->calls, (std::vector<std::string>{"contact+ ball"}));
+    ball->GetTransform().SetPosition({0, 5, 0});
+    ball->SetVelocity({0, 0, 0});
+    ball->SetUseGravity(false);
+    Steps(1);
+    EXPECT_EQ(again->calls, (std::vector<std::string>{"contact+ ball", "contact- ball"}));
+}

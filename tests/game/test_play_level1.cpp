@@ -8,8 +8,10 @@
 #include "Engine/Handle.h"
 #include "Engine/Log.h"
 #include "Engine/Storage/KeyValueStore.h"
+#include "Engine/UI/Text.h"
 #include "Game/Scenes/Gameplay/Environment/Currency.h"
 #include "Game/Scenes/Gameplay/Environment/Goal.h"
+#include "Game/Scenes/Gameplay/Environment/MovingPlatform.h"
 #include "Game/Scenes/Gameplay/Environment/RotatingPlatform.h"
 #include "Game/Scenes/Gameplay/Towers/Tower.h"
 #include "Game/Scenes/Gameplay/Towers/TowerSlotButton.h"
@@ -56,7 +58,7 @@ protected:
                 it = m_robots.end() - 1;
             }
             const Vector3 p = object->GetTransform().Position();
-            if (DistanceXZ(p, kBridge) < 0.6f) it->crossedBridge = true;
+            if (DistanceXZ(p, kBridge) < 0.6f) (m_turned ? it->crossedBridge : m_bridgeUsedBeforeTurn) = true;
             if (DistanceXZ(p, kLongWayCorner) < 0.8f) it->tookLongWay = true;
         }
     }
@@ -95,6 +97,7 @@ protected:
 
     std::vector<Robot> m_robots;
     bool m_turned = false;
+    bool m_bridgeUsedBeforeTurn = false;
     int m_spent = 0;
 };
 
@@ -110,17 +113,27 @@ TEST_F(PlayLevel1, BuildTurnTheBridgeWinAndMoveOnToLevel2) {
     auto* bridge = Spawned("RotatingBridge")->GetComponent<RotatingPlatform>();
     ASSERT_NE(bridge, nullptr);
 
-    // The first tower beside the column down from the terrace, paid from the starting money.
+    // Wave 1 walks the long way round the closed bridge.
+    while (World().ScaledTime() < t0 + 20.0 &&
+           std::none_of(m_robots.begin(), m_robots.end(), [](const Robot& r) { return r.tookLongWay; }))
+        Frame();
+
+    // The first tower beside the column down from the terrace, paid from the starting money; then
+    // the bridge is turned before wave 2 comes down.
     BuildBasicOn(Site(1));
     EXPECT_EQ(ObjectTracker::Count<Tower>(), 1);
-
-    // Wave 1 walks the long way round; then the bridge is turned before wave 2.
-    while (World().ScaledTime() < t0 + 13.0) Frame();
     EXPECT_EQ(bridge->CurrentAngleIndex(), 0);
     TapAt(WorldPixel(Spawned("RotatingBridge")->GetTransform().Position()), 1);
     m_turned = true;
     for (int i = 0; i < kSettle; ++i) Frame();
     EXPECT_EQ(bridge->CurrentAngleIndex(), 1) << "the tap turned the bridge";
+
+    // The ferry beside the base slides back on a tap on its marker.
+    auto* ferry = Spawned("MovingPlatform")->GetComponent<MovingPlatform>();
+    const Vector3 ferryAt = ferry->Root().GetTransform().Position();
+    TapAt(WorldPixel(FindChild(ferry->Owner(), "TapMarker")->GetTransform().Position()), kSettle);
+    EXPECT_EQ(ferry->CurrentPositionIndex(), 1);
+    EXPECT_NEAR(ferry->Root().GetTransform().Position().z, ferryAt.z - 3.0f, 1e-3f);
 
     // More towers as the kills pay, until every wave is cleared.
     const int sites[] = {2, 4, 0, 3, 5};
@@ -136,13 +149,18 @@ TEST_F(PlayLevel1, BuildTurnTheBridgeWinAndMoveOnToLevel2) {
     EXPECT_GT(base->Current(), 0.0f);
     EXPECT_GE(ObjectTracker::Count<Tower>(), 3);
     EXPECT_GT(m_spent, 15);
+    EXPECT_GT(currency->CurrentMoney() + m_spent, 20) << "kills paid";
+    EXPECT_EQ(Find("MoneyText")->GetComponent<Engine::UI::Text>()->GetText(),
+              std::to_string(currency->CurrentMoney()) + "$")
+        << "the HUD shows the money";
 
-    // Before the turn nobody used the bridge; robots that came after it all crossed it.
+    // Before the turn robots went the long way and nobody used the bridge; robots that came
+    // after it never went the long way, and those that lived long enough crossed the bridge.
+    EXPECT_FALSE(m_bridgeUsedBeforeTurn);
     int before = 0, after = 0;
     for (const Robot& robot : m_robots) {
         if (!robot.afterTurn) {
             ++before;
-            EXPECT_FALSE(robot.crossedBridge);
             continue;
         }
         ++after;
@@ -154,7 +172,7 @@ TEST_F(PlayLevel1, BuildTurnTheBridgeWinAndMoveOnToLevel2) {
     EXPECT_TRUE(std::any_of(m_robots.begin(), m_robots.end(), [](const Robot& r) { return r.afterTurn && r.crossedBridge; }));
 
     // The win screen's next level: stored as level 2, and the start-up scene opens Level2.
-    TapAt(UiPixel(Find("NextLevelButton")), 1);
+    TapAt(UiPixel(Find("NextLevelButton")), 3);
     const std::string key = "Game.GameProgressData_storage_$^";
     const auto stored = nlohmann::json::parse(Engine::KeyValueStore::Default().GetString(key, "{}"));
     EXPECT_EQ(stored.value("levelNumber", -1), 2);

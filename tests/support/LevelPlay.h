@@ -71,7 +71,6 @@ protected:
     }
 
     Engine::World& World() { return m_test->World(); }
-    TestWorld& Test() { return *m_test; }
 
     static Engine::SceneObject* FindChild(Engine::SceneObject* root, const std::string& name) {
         Engine::Transform& t = root->GetTransform();

@@ -1,5 +1,7 @@
 #include "Game/Scenes/Gameplay/UI/GameOverScreen.h"
 
+#include "Game/Scenes/Gameplay/UI/ScreenPanel.h"
+
 #include "Engine/SceneObject.h"
 #include "Engine/World.h"
 #include "Game/Scenes/Gameplay/Environment/Goal.h"
@@ -36,7 +38,7 @@ void GameOverScreen::OnDestroy() { m_goalDeaths.clear(); }
 bool GameOverScreen::IsShown() const { return m_animation && m_animation->Owner()->IsActiveSelf(); }
 
 void GameOverScreen::Show(bool) {
-    ScreenHelpers::Open(m_animation, m_animationClip);
+    ScreenPanel::Show(m_animation, m_animationClip);
 
     EnemySpawner* last = nullptr;
     for (EnemySpawner* spawner : ObjectTracker::Get<EnemySpawner>()) last = spawner;
@@ -47,7 +49,7 @@ void GameOverScreen::Show(bool) {
     ScreenHelpers::StopSpawners();
 }
 
-void GameOverScreen::Hide() { ScreenHelpers::Close(m_animation); }
+void GameOverScreen::Hide() { ScreenPanel::Hide(m_animation); }
 
 void GameOverScreen::RestartLostWave() {
     for (Goal* goal : ObjectTracker::Get<Goal>())

@@ -1,5 +1,7 @@
 #include "Game/Scenes/Gameplay/UI/GameWonScreen.h"
 
+#include "Game/Scenes/Gameplay/UI/ScreenPanel.h"
+
 #include "Engine/Log.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Scenes/SceneManager.h"
@@ -50,11 +52,11 @@ void GameWonScreen::OnDestroy() { m_wavesCompleted.clear(); }
 bool GameWonScreen::IsShown() const { return m_animation && m_animation->Owner()->IsActiveSelf(); }
 
 void GameWonScreen::Show() {
-    ScreenHelpers::Open(m_animation, m_animationClip);
+    ScreenPanel::Show(m_animation, m_animationClip);
     ScreenHelpers::StopSpawners();
 }
 
-void GameWonScreen::Hide() { ScreenHelpers::Close(m_animation); }
+void GameWonScreen::Hide() { ScreenPanel::Hide(m_animation); }
 
 void GameWonScreen::LaunchNextLevel() {
     StoreNextLevel();

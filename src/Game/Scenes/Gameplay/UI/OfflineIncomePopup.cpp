@@ -1,5 +1,7 @@
 #include "Game/Scenes/Gameplay/UI/OfflineIncomePopup.h"
 
+#include "Game/Scenes/Gameplay/UI/ScreenPanel.h"
+
 #include <fmt/format.h>
 
 #include "Engine/SceneObject.h"
@@ -15,14 +17,14 @@ void OfflineIncomePopup::OnCreate() { ObjectTrackerExtensions::Track<OfflineInco
 bool OfflineIncomePopup::IsShown() const { return m_animation && m_animation->Owner()->IsActiveSelf(); }
 
 void OfflineIncomePopup::Show(int moneyValue, int waveNumber) {
-    ScreenHelpers::Open(m_animation, m_animationClip);
+    ScreenPanel::Show(m_animation, m_animationClip);
     if (m_moneyText) m_moneyText->SetText(fmt::format("{0}$", moneyValue));
     m_moneyToGive = moneyValue;
     m_waveNumber = waveNumber;
     ScreenHelpers::StopSpawners();
 }
 
-void OfflineIncomePopup::Hide() { ScreenHelpers::Close(m_animation); }
+void OfflineIncomePopup::Hide() { ScreenPanel::Hide(m_animation); }
 
 void OfflineIncomePopup::GiveMoneyAndContinue() {
     Currency* currency = nullptr;

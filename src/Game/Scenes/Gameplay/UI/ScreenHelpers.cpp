@@ -7,16 +7,6 @@
 
 namespace Game::ScreenHelpers {
 
-void Open(const Engine::Handle<Engine::AnimationPlayer>& popup, const std::shared_ptr<Engine::AnimationClip>& clip) {
-    if (!popup) return;
-    popup->Owner()->SetActive(true);
-    AnimationExtensions::SetAndAutoPlay(popup.Get(), clip, 1.0f);
-}
-
-void Close(const Engine::Handle<Engine::AnimationPlayer>& popup) {
-    if (popup) popup->Owner()->SetActive(false);
-}
-
 void StopSpawners() {
     for (EnemySpawner* spawner : ObjectTracker::Get<EnemySpawner>()) spawner->StopSpawner();
 }

@@ -7,11 +7,6 @@
 
 namespace Game::ScreenHelpers {
 
-// Activates the popup's object and plays its show clip at speed 1.
-void Open(const Engine::Handle<Engine::AnimationPlayer>& popup, const std::shared_ptr<Engine::AnimationClip>& clip);
-// Deactivates the popup's object.
-void Close(const Engine::Handle<Engine::AnimationPlayer>& popup);
-
 // Stops the wave routines of every tracked spawner.
 void StopSpawners();
 // Starts again, at `waveNumber`, every tracked spawner whose kills reached its activation threshold.

@@ -1,5 +1,7 @@
 #include "Game/Scenes/Gameplay/UI/SettingsScreen.h"
 
+#include "Game/Scenes/Gameplay/UI/ScreenPanel.h"
+
 #include "Engine/Log.h"
 #include "Engine/SceneObject.h"
 #include "Game/Scenes/Gameplay/UI/ScreenHelpers.h"
@@ -18,9 +20,9 @@ void SettingsScreen::OnDestroy() { m_closeClick.Reset(); }
 
 bool SettingsScreen::IsShown() const { return m_animation && m_animation->Owner()->IsActiveSelf(); }
 
-void SettingsScreen::Show() { ScreenHelpers::Open(m_animation, m_animationClip); }
+void SettingsScreen::Show() { ScreenPanel::Show(m_animation, m_animationClip); }
 
-void SettingsScreen::Hide() { ScreenHelpers::Close(m_animation); }
+void SettingsScreen::Hide() { ScreenPanel::Hide(m_animation); }
 
 void SettingsButton::OnStart() {
     _settingsScreen = ObjectTracker::GetAny<SettingsScreen>();

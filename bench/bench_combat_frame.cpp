@@ -1,0 +1,183 @@
+#include <benchmark/benchmark.h>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "Engine/Handle.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Scenes/SceneLoader.h"
+#include "Engine/Scenes/TemplateRef.h"
+#include "Engine/Serialization/Assets.h"
+#include "Engine/Time.h"
+#include "Engine/Transform.h"
+#include "Engine/World.h"
+#include "Game/Configs/GameConfig.h"
+#include "support/AllocationCounter.h"
+#include "Game/Configs/TowerConfig.h"
+#include "Game/RegisterGameTypes.h"
+#include "Game/Scenes/Gameplay/Bullets/BulletContainer.h"
+#include "Game/Scenes/Gameplay/LevelSetup.h"
+#include "Game/Scenes/Gameplay/Pathfinding/LevelRoot.h"
+#include "Game/Scenes/Gameplay/Pathfinding/PathNode.h"
+#include "Game/Scenes/Gameplay/Pathfinding/Pathfinding.h"
+#include "Game/Scenes/Gameplay/Pathfinding/Physics/PhysicsPathfindingSoldier.h"
+#include "Game/Scenes/Gameplay/Towers/Tower.h"
+#include "Game/Scenes/Gameplay/Units/Enemy.h"
+#include "Game/Scenes/Gameplay/Units/Health.h"
+#include "Modules/EventBus/DefaultEventBus.h"
+#include "Modules/EventBus/IEventBus.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr int kWarmFrames = 120;
+constexpr int kRobots = 500;
+constexpr int kTowers = 50;
+constexpr int kLanesPerRow = 50;
+constexpr float kLaneSpacing = 1.5f;
+constexpr float kRowSpacing = 2.0f;
+constexpr float kLaneLength = 4000.0f;  // nobody arrives while measured
+// The shipped robot's body.
+constexpr float kRadius = 0.3f;
+constexpr float kHeight = 1.22f;
+constexpr float kSpeed = 1.8f;
+constexpr float kAcceleration = 8.0f;
+
+Engine::Vector3 StartOf(int i) {
+    return {(static_cast<float>(i % kLanesPerRow) - kLanesPerRow / 2) * kLaneSpacing, 0.0f,
+            static_cast<float>(i / kLanesPerRow) * kRowSpacing};
+}
+
+// A level frame: 500 shipped robots walking lanes of the path graph, 50 shipped blasters in a row
+// in front of them firing, their bullets in flight. The robots don't die, so the fight goes on.
+void BM_CombatFrame(benchmark::State& state) {
+    Game::ObjectTracker::Clear();
+    Game::RegisterGameTypes();
+    Engine::Assets::SetRoot(BW_ASSETS_DIR);
+    Game::Services::Set<Game::IEventBus>(std::make_shared<Game::DefaultEventBus>(true));
+    {
+        Engine::World world;
+        world.SetFixedFrameTime(kStep);
+        world.SetFixedDeltaTime(kStep);
+        Engine::Time::SetFixedDeltaTime(kStep);
+
+        Engine::SceneObject::Create("LevelRoot")->AddComponent<Game::LevelRoot>();
+        Engine::SceneObject::Create("BulletContainer")->AddComponent<Game::BulletContainer>();
+        Engine::SceneObject::Create("LevelSetup")
+            ->AddComponent<Game::LevelSetup>()
+            ->SetGameConfig(Engine::Assets::Load<Game::GameConfig>("Configs/GameConfig_Level1"));
+        Engine::SceneObject* ground = Engine::SceneObject::Create("Ground");
+        ground->GetTransform().SetPosition({0, -0.5f, kLaneLength / 2});
+        ground->AddComponent<Engine::BoxCollider>()->size = {kLanesPerRow * kLaneSpacing + 10, 1, kLaneLength + 200};
+
+        std::vector<Engine::Handle<Game::PathNode>> starts, ends;
+        for (int i = 0; i < kRobots; ++i) {
+            const Engine::Vector3 p = StartOf(i);
+            Engine::SceneObject* start = Engine::SceneObject::Create("Start");
+            start->GetTransform().SetPosition(p);
+            Engine::SceneObject* end = Engine::SceneObject::Create("End");
+            end->GetTransform().SetPosition(p + Engine::Vector3(0, 0, kLaneLength));
+            auto* endNode = end->AddComponent<Game::PathNode>();
+            auto* startNode = start->AddComponent<Game::PathNode>();
+            Game::PathNode::Link link;
+            link.node = Engine::Handle<Game::PathNode>(endNode);
+            startNode->Links().push_back(link);
+            starts.emplace_back(startNode);
+            ends.emplace_back(endNode);
+        }
+        Engine::SceneObject::Create("Pathfinding")->AddComponent<Game::Pathfinding>();
+        world.RunFrame();  // routes
+
+        const Engine::TemplateRef robotTemplate("prefabs/Enemies/Robot");
+        for (int i = 0; i < kRobots; ++i) {
+            Engine::SceneObject* robot = Engine::Instantiate(robotTemplate, StartOf(i), Engine::Quaternion(1, 0, 0, 0));
+            Game::Health* health = robot->GetComponent<Game::Enemy>()->GetHealth();
+            health->SetMaxHealth(1e12f);
+            health->SetCurrent(1e12f);
+            auto* agent = robot->GetComponent<Game::PhysicsPathfindingSoldier>();
+            agent->Init(starts[static_cast<size_t>(i)]);
+            agent->MoveTowards(ends[static_cast<size_t>(i)]);
+        }
+
+        // Wide reach (on this process's copy of the asset), so every tower keeps a target while
+        // the crowd walks away during the run.
+        auto config = Engine::Assets::Load<Game::TowerConfig>("Towers/Basic");
+        config->detectionRadius = 60.0f;
+        for (int i = 0; i < kTowers; ++i) {
+            const Engine::Vector3 at((static_cast<float>(i) - kTowers / 2) * kLaneSpacing, 0.0f, -3.0f);
+            Engine::SceneObject* object = Engine::Instantiate(config->towerPrefab, at, Engine::Quaternion(1, 0, 0, 0));
+            object->GetComponent<Game::Tower>()->Setup(config, Engine::Vector3(0, 0, 1));
+        }
+        world.RunFrames(kWarmFrames);
+
+        const long allocationsBefore = Bench::Allocations();
+        for (auto _ : state) world.RunFrame();
+        state.counters["allocs/frame"] = static_cast<double>(Bench::Allocations() - allocationsBefore) /
+                                         static_cast<double>(state.iterations());
+        state.counters["robots"] = Game::ObjectTracker::Count<Game::Enemy>();
+        state.counters["towers"] = Game::ObjectTracker::Count<Game::Tower>();
+        Engine::Transform* container = Game::BulletContainer::Parent();
+        state.counters["bullets"] = container ? container->ChildCount() : 0;
+        starts.clear();
+        ends.clear();
+    }
+    Game::Services::Set<Game::IEventBus>(nullptr);
+    Game::ObjectTracker::Clear();
+}
+
+// The same robot bodies on a btDiscreteDynamicsWorld built here, steered the same way.
+void BM_RawBulletStep(benchmark::State& state) {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher(&configuration);
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics(&dispatcher, &broadphase, &solver, &configuration);
+    dynamics.setGravity({0, -9.81f, 0});
+
+    btBoxShape groundShape({(kLanesPerRow * kLaneSpacing + 10) / 2, 0.5f, (kLaneLength + 200) / 2});
+    btRigidBody::btRigidBodyConstructionInfo groundInfo(0, nullptr, &groundShape);
+    btRigidBody groundBody(groundInfo);
+    groundBody.setWorldTransform(btTransform(btQuaternion::getIdentity(), {0, -0.5f, kLaneLength / 2}));
+    dynamics.addRigidBody(&groundBody);
+
+    btCapsuleShape capsule(kRadius, kHeight - 2 * kRadius);
+    btVector3 inertia(0, 0, 0);
+    capsule.calculateLocalInertia(1.0f, inertia);
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    for (int i = 0; i < kRobots; ++i) {
+        btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &capsule, inertia);
+        auto body = std::make_unique<btRigidBody>(info);
+        const Engine::Vector3 p = StartOf(i);
+        body->setWorldTransform(btTransform(btQuaternion::getIdentity(), {p.x, p.y + kHeight / 2, p.z}));
+        body->setAngularFactor(btVector3(0, 0, 0));
+        dynamics.addRigidBody(body.get());
+        bodies.push_back(std::move(body));
+    }
+    const float maxChange = kAcceleration * kStep;
+    auto step = [&] {
+        for (auto& body : bodies) {
+            const btVector3 v = body->getLinearVelocity();
+            const float vz = v.z() + std::clamp(kSpeed - v.z(), -maxChange, maxChange);
+            const float vx = v.x() + std::clamp(-v.x(), -maxChange, maxChange);
+            body->setLinearVelocity({vx, v.y(), vz});
+            body->activate();
+        }
+        dynamics.stepSimulation(kStep, 0, kStep);
+    };
+    for (int i = 0; i < kWarmFrames; ++i) step();
+    for (auto _ : state) step();
+    state.counters["robots"] = kRobots;
+    for (auto& body : bodies) dynamics.removeRigidBody(body.get());
+    dynamics.removeRigidBody(&groundBody);
+}
+
+}  // namespace
+
+BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawBulletStep)->Unit(benchmark::kMillisecond);
