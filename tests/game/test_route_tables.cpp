@@ -49,27 +49,27 @@ void SetField(PathNode* node, std::string_view name, T value) {
     node->VisitFields(setter);
 }
 
-struct LinkSpec {
+struct LinkOptions {
     bool isLadder = false;
     bool oneWay = false;
     std::optional<float> distance;  // none: measured
 };
 
-LinkSpec Ladder(bool oneWay = false) {
-    LinkSpec spec;
-    spec.isLadder = true;
-    spec.oneWay = oneWay;
-    return spec;
+LinkOptions Ladder(bool oneWay = false) {
+    LinkOptions options;
+    options.isLadder = true;
+    options.oneWay = oneWay;
+    return options;
 }
-LinkSpec OneWay() {
-    LinkSpec spec;
-    spec.oneWay = true;
-    return spec;
+LinkOptions OneWay() {
+    LinkOptions options;
+    options.oneWay = true;
+    return options;
 }
-LinkSpec Length(float distance) {
-    LinkSpec spec;
-    spec.distance = distance;
-    return spec;
+LinkOptions Length(float distance) {
+    LinkOptions options;
+    options.distance = distance;
+    return options;
 }
 
 class RouteTablesTest : public ::testing::Test {
@@ -90,8 +90,8 @@ protected:
     PathNode* Node(const std::string& name, float x, float z, float y = 0.0f) {
         return TestSupport::MakePathNode(name, x, z, y);
     }
-    static void Link(PathNode* from, PathNode* to, LinkSpec spec = {}) {
-        TestSupport::AddPathLink(from, to, spec.distance, spec.isLadder, spec.oneWay);
+    static void Link(PathNode* from, PathNode* to, LinkOptions options = {}) {
+        TestSupport::AddPathLink(from, to, options.distance, options.isLadder, options.oneWay);
     }
     static const Route* RouteOf(const PathNode* from, const PathNode* to) {
         const Route* route = nullptr;
@@ -158,12 +158,12 @@ TEST_F(RouteTablesTest, TableListsDirectNeighboursFirstInLinkOrder) {
 TEST_F(RouteTablesTest, LinkKindsSetPriceAndReverseEntry) {
     struct Case {
         const char* name;
-        LinkSpec spec;
+        LinkOptions options;
         float price;
         bool reverse;
     };
     const Case cases[] = {
-        {"plain", LinkSpec{}, 2.0f, true},
+        {"plain", LinkOptions{}, 2.0f, true},
         {"one-way", OneWay(), 2.0f, false},
         {"ladder", Ladder(), 20.0f, false},
         {"ladder one-way", Ladder(true), 20.0f, false},
@@ -173,13 +173,13 @@ TEST_F(RouteTablesTest, LinkKindsSetPriceAndReverseEntry) {
         ObjectTracker::Clear();
         PathNode* a = Node("A", 0, 0);
         PathNode* b = Node("B", 0, 2, 5.0f);  // height is ignored
-        Link(a, b, c.spec);
+        Link(a, b, c.options);
         pathfinding->RecalculateRoutes();
         const Route* ab = RouteOf(a, b);
         ASSERT_NE(ab, nullptr);
         EXPECT_FLOAT_EQ(ab->distance, 2.0f);
         EXPECT_FLOAT_EQ(ab->price, c.price);
-        EXPECT_EQ(ab->containsLadders(), c.spec.isLadder);
+        EXPECT_EQ(ab->containsLadders(), c.options.isLadder);
         EXPECT_EQ(DirectOf(b, a) != nullptr, c.reverse);
         EXPECT_EQ(RouteOf(b, a) != nullptr, c.reverse);
     }
