@@ -16,15 +16,15 @@ namespace {
 
 // Mono float samples at the clip rate, or null.
 std::shared_ptr<std::vector<float>> ReadWav(const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &length)) {
         Log::Errorf("Audio: can't read '{}': {}", path, SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, AudioClip::kSampleRate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 1, AudioClip::kSampleRate) < 0) {
         Log::Errorf("Audio: can't convert '{}': {}", path, SDL_GetError());
         SDL_FreeWAV(buffer);
         return nullptr;
