@@ -9,6 +9,7 @@
 #include "Game/Scenes/FulscreenTransition/FullscreenTransitionCubes.h"
 #include "Game/Scenes/Gameplay/GameplaySceneController.h"
 #include "Game/Scenes/StartUp/StartUpSceneController.h"
+#include "Modules/ProtectedTime/ServerProtectedTime.h"
 #include "Modules/Utility/AlwaysRotate.h"
 #include "Modules/Utility/BackButton.h"
 #include "Modules/Utility/ButtonExposed.h"
@@ -32,6 +33,7 @@ void RegisterSceneGameTypes(Engine::ComponentRegistry& registry) {
 
     registry.RegisterAsset<GameConfig>();
     registry.RegisterAsset<LevelsConfig>();
+    registry.RegisterAsset<ProtectedTimeSettings>();
     registry.RegisterAsset<TowerConfig>();
     registry.RegisterAsset<AttackButtonConfig>();
     registry.RegisterAsset<BoulderAttackButtonConfig>();
