@@ -36,6 +36,31 @@ double ParseSeconds(const std::string& flag, const std::string& text) {
     return value;
 }
 
+// "x,y,width,height" in pixels from the bottom-left corner; width and height above 0.
+std::array<float, 4> ParseSafeArea(const std::string& flag, const std::string& text) {
+    std::array<float, 4> values{};
+    size_t start = 0;
+    for (size_t k = 0; k < 4; ++k) {
+        size_t end = k < 3 ? text.find(',', start) : text.size();
+        bool ok = end != std::string::npos && end > start;
+        if (ok) {
+            const std::string part = text.substr(start, end - start);
+            size_t used = 0;
+            try {
+                values[k] = std::stof(part, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            ok = used == part.size() && std::isfinite(values[k]);
+        }
+        if (!ok) throw std::invalid_argument(flag + " needs x,y,width,height in pixels, got '" + text + "'");
+        start = end + 1;
+    }
+    if (values[2] <= 0 || values[3] <= 0)
+        throw std::invalid_argument(flag + " needs a width and height above 0, got '" + text + "'");
+    return values;
+}
+
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -48,6 +73,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--fixed-dt") o.fixedDt = ParseSeconds(a, TakeValue(args, i));
         else if (a == "--data-dir") o.dataDir = TakeValue(args, i);
         else if (a == "--assets-dir") o.assetsDir = TakeValue(args, i);
+        else if (a == "--safe-area") o.safeArea = ParseSafeArea(a, TakeValue(args, i));
         else if (a == "--screenshot") {
             o.screenshot = TakeValue(args, i);
             if (o.screenshot.empty()) throw std::invalid_argument("--screenshot needs a file name");
@@ -66,6 +92,7 @@ const char* UsageText() {
            "  --data-dir DIR      where the saved game lives (default: $XDG_DATA_HOME/bridgewarden)\n"
            "  --assets-dir DIR    the game's data files (default: the built-in assets folder)\n"
            "  --screenshot FILE   write the last frame as PNG (use with --frames)\n"
+           "  --safe-area X,Y,W,H the screen's safe area in pixels from the bottom-left (simulates a notch)\n"
            "  --help              show this text\n";
 }
 

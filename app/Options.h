@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ struct Options {
     std::string dataDir;               // empty: the XDG data folder
     std::string assetsDir;             // empty: the built-in assets folder
     std::string screenshot;            // non-empty: write the last frame here as PNG
+    std::optional<std::array<float, 4>> safeArea;  // x, y, width, height in pixels (a simulated notch)
     bool help = false;
 };
 

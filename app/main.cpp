@@ -18,6 +18,7 @@
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/KeyValueStore.h"
+#include "Engine/Time.h"
 #include "Engine/World.h"
 #include "FrameLimiter.h"
 #include "Game/Startup/Preloading.h"
@@ -35,6 +36,10 @@ int Run(const App::Options& options) {
         Engine::Files::Join(Engine::DataFolder::Path(), "keyvalue.json"));
     Engine::KeyValueStore::SetDefault(store);
 
+    if (options.safeArea) {
+        const auto& a = *options.safeArea;
+        Engine::Screen::SetSimulatedSafeArea(Engine::Rect(a[0], a[1], a[2], a[3]));
+    }
     Engine::World world;
     double fixedDt = options.fixedDt.value_or(options.headless ? 1.0 / 60.0 : 0.0);
     if (fixedDt > 0) world.SetFixedFrameTime(fixedDt);

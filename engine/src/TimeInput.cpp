@@ -5,6 +5,7 @@
 namespace Engine {
 namespace {
 DisplayInfo g_display;
+std::optional<Rect> g_simulatedSafeArea;
 }
 
 float Time::DeltaTime() { auto* w = World::TryCurrent(); return w ? w->DeltaTime() : 0.0f; }
@@ -22,6 +23,14 @@ void Time::SetTargetFrameRate(int rate) { World::Current().SetTargetFrameRate(ra
 
 const DisplayInfo& Screen::CurrentResolution() { return g_display; }
 void Screen::SetCurrentResolution(const DisplayInfo& info) { g_display = info; }
+Rect Screen::SafeArea() {
+    if (g_simulatedSafeArea) return *g_simulatedSafeArea;
+    return {0.0f, 0.0f, static_cast<float>(g_display.width), static_cast<float>(g_display.height)};
+}
+void Screen::SetSimulatedSafeArea(std::optional<Rect> area) { g_simulatedSafeArea = area; }
+ScreenOrientation Screen::Orientation() {
+    return g_display.width > g_display.height ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
+}
 
 bool Input::GetKey(KeyCode key) { auto* w = World::TryCurrent(); return w && w->Keys().Held(key); }
 bool Input::GetKeyDown(KeyCode key) { auto* w = World::TryCurrent(); return w && w->Keys().Down(key); }

@@ -14,6 +14,7 @@
 #include "Game/Scenes/Gameplay/UI/RegisterShopTypes.h"
 #include "Game/Scenes/Gameplay/UI/RegisterTouchInputTypes.h"
 #include "Game/Scenes/Gameplay/UI/RegisterHudTypes.h"
+#include "ui.safearea/Runtime/RegisterSafeArea.h"
 
 namespace Game {
 
@@ -33,6 +34,7 @@ void RegisterGameTypes(Engine::ComponentRegistry& registry) {
     RegisterShopTypes(registry);
     RegisterHudTypes(registry);
     RegisterTemplateSpawner(registry);
+    Parvenox::SafeArea::RegisterSafeAreaTypes(registry);
     if (&registry == &Engine::ComponentRegistry::Global()) done = &registry;
 }
 

@@ -15,5 +15,6 @@ if [ "$(echo $lines | wc -w)" -ne 3 ] || ! [ "$early" -lt "$late" ] || ! [ "$lat
   echo "start-up lines missing or out of order:"; echo "$out"; exit 1
 fi
 "$exe" --frames abc >/dev/null 2>&1 && { echo "bad flag accepted"; exit 1; }
+"$exe" --safe-area 0,100,1080 >/dev/null 2>&1 && { echo "short safe area accepted"; exit 1; }
 "$exe" --help | grep -q -- '--data-dir' || { echo "--help lacks --data-dir"; exit 1; }
 echo "headless start-up ok"

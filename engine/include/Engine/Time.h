@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+
+#include "Engine/UI/Rect.h"
 
 namespace Engine {
 
@@ -32,12 +35,22 @@ struct DisplayInfo {
     RefreshRatio refresh;
 };
 
+enum class ScreenOrientation { Portrait = 1, Landscape = 3 };
+
 class Screen {
 public:
     static const DisplayInfo& CurrentResolution();
     static void SetCurrentResolution(const DisplayInfo& info);
     static int Width() { return CurrentResolution().width; }
     static int Height() { return CurrentResolution().height; }
+
+    // The part of the screen that notches and system bars leave free, in pixels from the
+    // bottom-left corner. A desktop has none of those: the whole screen, unless a rectangle
+    // is simulated (e.g. a phone's notch given on the command line).
+    static Rect SafeArea();
+    static void SetSimulatedSafeArea(std::optional<Rect> area);
+    // Landscape when the screen is wider than high, else portrait.
+    static ScreenOrientation Orientation();
 };
 
 }  // namespace Engine
