@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Render/DebugDraw.h"
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/RenderComponent.h"
 #include "Engine/SceneObject.h"
@@ -109,6 +110,7 @@ void Renderer::Collect() {
             if (!d->IsActiveAndEnabled() || !camera->DrawsLayer(d->Owner()->Layer())) continue;
             d->Submit(out, view);
         }
+        DebugDraw::Submit(out, view, pass.projection * pass.view);
         // Re-read: a submit may not add passes, only items.
         RenderPass& done = out.passes.back();
         done.itemCount = static_cast<uint32_t>(out.items.size()) - done.firstItem;
