@@ -196,6 +196,37 @@ TEST_F(SceneLoaderTest, InstantiateRemapsReferencesToTheCopy) {
     EXPECT_TRUE(Near(b->GetTransform().Child(0)->Position(), Vector3(0, 1, 7)));
 }
 
+TEST_F(SceneLoaderTest, InstantiateOverridesFieldsOfOneCopyBeforeItIsCreated) {
+    Write("prefabs/Pair.json", R"({"objects": [
+      {"id": "a", "name": "A", "components": [{"type": "Test.Mover", "fields": {"speed": 2, "label": "a"}}],
+       "children": [{"id": "b", "name": "B", "components": [{"type": "Test.Mover"}]}]}
+    ]})");
+    const TemplateRef pair("prefabs/Pair");
+    const JsonValue overrides = Json::Parse(
+        R"({"a": {"Test.Mover": {"speed": 9, "target": {"$ref": "b"}}}, "b": {"Test.Mover": {"config": {"$asset": "Cfg"}}}})");
+    SceneObject* copy = Instantiate(pair, Vector3(0.0f), Quaternion(1, 0, 0, 0), nullptr, &overrides);
+    auto* a = copy->GetComponent<Mover>();
+    auto* b = copy->GetTransform().Child(0)->Owner()->GetComponent<Mover>();
+    EXPECT_FLOAT_EQ(a->speed, 9.0f);
+    EXPECT_FLOAT_EQ(a->speedAtCreate, 9.0f) << "in place before OnCreate";
+    EXPECT_EQ(a->label, "a") << "fields the override doesn't name keep the template's";
+    EXPECT_EQ(a->target.Get(), b->Owner()) << "references resolve inside the copy";
+    ASSERT_TRUE(b->config);
+    EXPECT_EQ(b->config->value, 7);
+    SceneObject* plain = Instantiate(pair, Vector3(0.0f), Quaternion(1, 0, 0, 0));
+    EXPECT_FLOAT_EQ(plain->GetComponent<Mover>()->speed, 2.0f) << "the template itself is unchanged";
+
+    const size_t objects = m_world.World().ActiveScene()->Roots().size();
+    for (const char* bad : {R"({"nobody": {"Test.Mover": {}}})", R"({"a": {"Engine.Camera": {}}})",
+                            R"({"a": {"Test.Mover": {"speeed": 1}}})", R"({"a": {"Test.Mover": {"target": {"$ref": "zz"}}}})",
+                            R"({"a": 3})", R"([1])"}) {
+        SCOPED_TRACE(bad);
+        const JsonValue json = Json::Parse(bad);
+        EXPECT_THROW(Instantiate(pair, Vector3(0.0f), Quaternion(1, 0, 0, 0), nullptr, &json), SceneDataError);
+    }
+    EXPECT_EQ(m_world.World().ActiveScene()->Roots().size(), objects) << "a failed copy leaves nothing behind";
+}
+
 TEST_F(SceneLoaderTest, BoundEventCallsRegisteredMethodsByName) {
     auto roots = Load("scenes/E.json", R"({"objects": [
       {"id": "button", "name": "Button", "components": [{"type": "Test.Mover", "fields": {"onHit": [

@@ -1,5 +1,6 @@
 #include "Engine/Scenes/SceneLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -50,7 +51,8 @@ struct PendingObject {
 
 class Builder {
 public:
-    Builder(const SceneData& data, const ComponentRegistry& registry) : m_data(data), m_context(data.File(), registry) {}
+    Builder(const SceneData& data, const ComponentRegistry& registry, const JsonValue* overrides = nullptr)
+        : m_data(data), m_context(data.File(), registry), m_overrides(overrides) {}
 
     std::vector<SceneObject*> Run(Scene* scene, Transform* parent, const Vector3* position, const Quaternion* rotation,
                                   bool singleRoot) {
@@ -115,6 +117,7 @@ private:
             }
         }
         m_context.component.clear();
+        if (m_overrides) ReadOverrides(*m_overrides);
 
         // 4. place the roots, then activate: components are created in file order
         for (SceneObject* r : roots) {
@@ -130,6 +133,32 @@ private:
             if (p.object->GetTransform().Parent() == nullptr || p.object->GetTransform().Parent() == parent)
                 if (Object::IsAlive(p.object)) p.object->SetActive(p.active);
         return roots;
+    }
+
+    // {"<object id>": {"<Component.Type>": {fields}}}: read over the template's own values, with the
+    // template's ids. A component type the object has several of names its first one.
+    void ReadOverrides(const JsonValue& overrides) {
+        if (!overrides.is_object()) Fail("", "overrides", "expected an object {\"<object id>\": {...}}");
+        for (auto o = overrides.begin(); o != overrides.end(); ++o) {
+            SceneObject* target = m_context.FindObject(o.key());
+            auto pending = std::find_if(m_pending.begin(), m_pending.end(), [&](const PendingObject& p) { return p.object == target; });
+            if (!target || pending == m_pending.end()) Fail(o.key(), "overrides", "no object with id '" + o.key() + "'");
+            if (!o->is_object()) Fail(o.key(), "overrides", "expected an object {\"<Component.Type>\": {...}}");
+            m_context.object = pending->name;
+            for (auto c = o->begin(); c != o->end(); ++c) {
+                auto component = std::find_if(pending->components.begin(), pending->components.end(),
+                                              [&](const PendingObject::PendingComponent& pc) { return pc.info->name == c.key(); });
+                if (component == pending->components.end())
+                    throw SceneDataError(m_data.File(), pending->name, c.key(), "overrides", "the object has no such component");
+                if (!c->is_object()) throw SceneDataError(m_data.File(), pending->name, c.key(), "overrides", "expected an object");
+                m_context.component = c.key();
+                m_context.path.clear();
+                SceneFieldReader reader(m_context, c.value());
+                component->info->readFields(*component->component, reader);
+                reader.Finish();
+            }
+        }
+        m_context.component.clear();
     }
 
     void Create(const JsonValue& json, SceneObject* nestedParent, Scene* scene, const std::string& where) {
@@ -245,6 +274,7 @@ private:
 
     const SceneData& m_data;
     SceneReadContext m_context;
+    const JsonValue* m_overrides;
     std::vector<PendingObject> m_pending;
     std::vector<std::shared_ptr<SceneObject>> m_created;  // dropped once the build succeeded
 };
@@ -307,10 +337,15 @@ void ClearTemplateCache() { g_templates.clear(); }
 
 SceneObject* Instantiate(const TemplateRef& original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent) {
+    return Instantiate(original, position, rotation, parent, nullptr);
+}
+
+SceneObject* Instantiate(const TemplateRef& original, const Vector3& position, const Quaternion& rotation,
+                         Transform* parent, const JsonValue* overrides) {
     if (!original.IsSet()) throw std::invalid_argument("original");
     if (parent && !Object::IsAlive(parent->Owner())) throw std::invalid_argument("parent");
     auto data = original.Data();
-    Builder builder(*data, ComponentRegistry::Global());
+    Builder builder(*data, ComponentRegistry::Global(), overrides);
     Scene* scene = parent ? parent->Owner()->OwningScene() : nullptr;
     auto roots = builder.Run(scene, parent, &position, &rotation, true);
     return roots.front();

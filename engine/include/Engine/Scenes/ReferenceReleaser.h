@@ -8,6 +8,7 @@
 #include "Engine/Handle.h"
 #include "Engine/Scenes/BoundEvent.h"
 #include "Engine/Serialization/FieldVisitor.h"
+#include "Engine/Serialization/Json.h"
 
 namespace Engine {
 
@@ -34,6 +35,8 @@ private:
             value.Reset();
         } else if constexpr (std::is_same_v<X, BoundEvent>) {
             value.Clear();
+        } else if constexpr (std::is_same_v<X, JsonValue>) {
+            // plain data: holds no references
         } else if constexpr (requires { typename X::value_type; value.begin(); value.end(); } &&
                              !std::is_same_v<X, std::string> && !std::is_same_v<X, std::vector<bool>>) {
             for (auto& element : value) Release(element);

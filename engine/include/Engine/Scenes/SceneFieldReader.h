@@ -176,6 +176,8 @@ void ReadSceneValue(const JsonValue& in, T& value, SceneReadContext& context) {
         context.ReadTemplate(in, value);
     } else if constexpr (std::is_same_v<T, BoundEvent>) {
         context.ReadBoundEvent(in, value);
+    } else if constexpr (std::is_same_v<T, JsonValue>) {
+        value = in;  // kept as it stands, read later by its user
     } else {
         if (!Assets::Settings().FindConverter(typeid(T))) {
             if constexpr (JsonDetail::IsVector<T>::value) {

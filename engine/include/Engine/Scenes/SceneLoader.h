@@ -53,6 +53,11 @@ public:
 // scene). References inside the template point to the copy's own objects.
 SceneObject* Instantiate(const TemplateRef& original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent = nullptr);
+// Same, with field values this copy takes in place of the template's, read with the template's
+// ids before the copy is created: {"<object id>": {"<Component.Type>": {"field": value}}}.
+// Null `overrides` is none. Throws SceneDataError for an unknown id, component or field.
+SceneObject* Instantiate(const TemplateRef& original, const Vector3& position, const Quaternion& rotation,
+                         Transform* parent, const JsonValue* overrides);
 
 // Forgets parsed template files (they are cached by file).
 void ClearTemplateCache();

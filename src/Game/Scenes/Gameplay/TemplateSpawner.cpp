@@ -17,7 +17,7 @@ void TemplateSpawner::OnCreate() {
     Engine::Transform& t = GetTransform();
     try {
         m_instance = Engine::Handle<Engine::SceneObject>(
-            Engine::Instantiate(m_template, t.Position(), t.Rotation(), &t));
+            Engine::Instantiate(m_template, t.Position(), t.Rotation(), &t, m_overrides.is_null() ? nullptr : &m_overrides));
     } catch (const std::exception& e) {
         Engine::Log::Error("[TemplateSpawner] " + m_template.Path() + ": " + e.what());
     }

@@ -5,6 +5,7 @@
 #include "Engine/Handle.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Scenes/TemplateRef.h"
+#include "Engine/Serialization/Json.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -13,7 +14,8 @@ class ComponentRegistry;
 namespace Game {
 
 // Places a copy of a template under its own object, at the object's pose, when created; lets a
-// scene file hold template instances.
+// scene file hold template instances. `m_overrides` gives this copy its own field values:
+// {"<object id in the template>": {"<Component.Type>": {"field": value}}}.
 class TemplateSpawner : public Engine::Component {
 public:
     static constexpr std::string_view kTypeName = "Game.TemplateSpawner";
@@ -21,6 +23,7 @@ public:
     template <class V>
     void VisitFields(V& v) {
         v.Field("m_template", m_template);
+        v.Field("m_overrides", m_overrides);
     }
 
     // The copy, once made (null when the template is unset or failed to load).
@@ -31,6 +34,7 @@ protected:
 
 private:
     Engine::TemplateRef m_template;
+    Engine::JsonValue m_overrides;
     Engine::Handle<Engine::SceneObject> m_instance;
 };
 
