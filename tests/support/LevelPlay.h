@@ -56,8 +56,8 @@ protected:
         Engine::ClearTemplateCache();
     }
 
-    // Answers the scaled time of the level's first frame.
-    double Open(const std::string& scene, int levelNumber, double frameTime) {
+    // Answers the scaled time once the level is open and `settleFrames` more frames ran.
+    double Open(const std::string& scene, int levelNumber, double frameTime, int settleFrames = 2) {
         m_test = std::make_unique<TestWorld>(frameTime);
         Game::Preloading::BeforeSceneLoad();
         auto settings = std::make_shared<Game::GameplaySceneSettings>();
@@ -66,7 +66,7 @@ protected:
         for (int i = 0; i < 30 && !Game::ObjectTracker::GetAny<Game::GameplaySceneController>(); ++i)
             World().RunFrame();
         EXPECT_NE(Game::ObjectTracker::GetAny<Game::GameplaySceneController>(), nullptr) << scene << " did not open";
-        World().RunFrames(2);
+        World().RunFrames(settleFrames);
         return World().ScaledTime();
     }
 
