@@ -2,6 +2,7 @@
 
 #include "Engine/Scenes/ComponentRegistry.h"
 #include "Game/Configs/AttackButtonConfig.h"
+#include "Game/Configs/AttackButtonConfigJson.h"
 #include "Game/Configs/GameConfig.h"
 #include "Game/Configs/LevelsConfig.h"
 #include "Game/Configs/TowerConfig.h"
@@ -39,6 +40,7 @@ void RegisterSceneGameTypes(Engine::ComponentRegistry& registry) {
     registry.RegisterAsset<BoulderAttackButtonConfig>();
     registry.RegisterAsset<LaserAttackButtonConfig>();
     registry.RegisterAsset<RocketsAttackButtonConfig>();
+    InstallAttackButtonConfigConverter();
 }
 
 }  // namespace Game

@@ -4,9 +4,11 @@
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/ParticleEmitter.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/WorldText.h"
 #include "Engine/Scenes/ComponentRegistry.h"
+#include "Engine/Serialization/AssetReferenceConverter.h"
 
 namespace Engine {
 
@@ -18,6 +20,8 @@ void RegisterRenderTypes(ComponentRegistry& registry) {
     registry.Register<ParticleEmitter>();
     registry.Register<WorldText>();
     registry.RegisterAsset<Material>();
+    // Configuration assets name pictures by path (tower and attack icons).
+    Assets::AddConverter(std::make_shared<AssetReferenceConverter<Sprite>>());
     registry.Method<ParticleEmitter>("Play", &ParticleEmitter::Play);
     registry.Method<ParticleEmitter>("Stop", &ParticleEmitter::Stop);
 }

@@ -100,6 +100,11 @@ void Assets::SetJsonSettings(JsonSettings settings) { g_settings = std::move(set
 
 const JsonSettings& Assets::Settings() { return g_settings; }
 
+void Assets::AddConverter(std::shared_ptr<IJsonConverter> converter) {
+    if (!converter || g_settings.FindConverter(converter->Type())) return;
+    g_settings.converters.push_back(std::move(converter));
+}
+
 std::shared_ptr<Asset> Assets::FindCached(std::string_view resourcePath, bool text) {
     auto it = g_cache.find(std::pair(std::string(resourcePath), text));
     return it == g_cache.end() ? nullptr : it->second;
@@ -116,6 +121,33 @@ std::string Assets::LeafName(std::string_view resourcePath) {
 
 void Assets::ReportBadData(const std::string& file, const std::string& problem) {
     Log::Error("Can't load asset '" + file + "': " + problem);
+}
+
+std::string Assets::FindFile(std::string_view resourcePath, std::string_view extension) {
+    if (!IsResourcePath(resourcePath)) return {};
+    fs::path file = ResourceBase(resourcePath);
+    file += std::string(extension);
+    std::error_code error;
+    return fs::is_regular_file(file, error) ? file.string() : std::string();
+}
+
+std::string Assets::ConfigTypeOf(std::string_view resourcePath) {
+    auto path = ConfigFile(resourcePath);
+    if (!path) return {};
+    std::string text;
+    if (!ReadFile(*path, text)) {
+        ReportBadData(path->string(), "the file can't be read");
+        return {};
+    }
+    try {
+        const JsonValue json = Json::Parse(text);
+        auto type = json.is_object() ? json.find("$type") : json.end();
+        if (type != json.end() && type->is_string()) return type->get<std::string>();
+        ReportBadData(path->string(), "field '$type' is missing");
+    } catch (const JsonError& e) {
+        ReportBadData(path->string(), e.what());
+    }
+    return {};
 }
 
 std::shared_ptr<TextAsset> Assets::LoadText(std::string_view resourcePath) {

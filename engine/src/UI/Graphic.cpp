@@ -32,13 +32,21 @@ void Image::SetTexture(std::shared_ptr<const Engine::Image> texture, const Rect&
     m_uvRect = uvRect;
 }
 
+void Image::SetSprite(std::shared_ptr<Engine::Sprite> sprite) { m_sprite = std::move(sprite); }
+
+const Engine::Image* Image::MainTexture() const {
+    return m_sprite ? m_sprite->Texture().get() : m_texture.get();
+}
+
 LayoutSizes Image::GetLayoutSizes(Axis axis) const {
-    return {0.0f, m_nativeSize[static_cast<int>(axis)], -1.0f};
+    const Vector2 native = m_sprite && m_nativeSize == Vector2(0.0f) ? m_sprite->PixelSize() : m_nativeSize;
+    return {0.0f, native[static_cast<int>(axis)], -1.0f};
 }
 
 Vector2 Image::Uv(const Rect& r, const Vector2& p) const {
+    const Rect& uv = m_sprite ? m_sprite->UvRect() : m_uvRect;
     Vector2 t{r.width != 0 ? (p.x - r.x) / r.width : 0.0f, r.height != 0 ? (p.y - r.y) / r.height : 0.0f};
-    return {m_uvRect.x + t.x * m_uvRect.width, m_uvRect.y + t.y * m_uvRect.height};
+    return {uv.x + t.x * uv.width, uv.y + t.y * uv.height};
 }
 
 void Image::PopulateMesh(UIMesh& mesh, float alpha) {

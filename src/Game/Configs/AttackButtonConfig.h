@@ -1,19 +1,23 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Engine/Render/Sprite.h"
 #include "Engine/Serialization/Asset.h"
 #include "Game/Configs/AttackButtonType.h"
 
 namespace Game {
 
-// Balance of one special attack; the base of the three attack assets.
+// Balance of one special attack; the base of the three attack assets. The attack's levels run
+// from 0 to LastLevel(); every per-level list has an entry for each of them.
 class AttackButtonConfig : public Engine::Asset {
 public:
     static constexpr std::string_view kTypeName = "Game.AttackButtonConfig";
 
     AttackButtonType type = AttackButtonType::Boulder;
+    std::shared_ptr<Engine::Sprite> icon;  // attack button icon
     std::string name;
     int baseUpgradeCost = 0;
     float upgradeCostLevelIncremental = 0.0f;
@@ -24,10 +28,29 @@ public:
     std::vector<float> pushBackPerLevel;
     std::vector<float> sizePerLevel;
 
+    // The highest level: one less than the shortest of the damage, push-back and size lists
+    // (-1 when one of them is empty).
+    int LastLevel() const;
+    bool IsLastLevel(int level) const { return level >= LastLevel(); }
+    // baseUpgradeCost + the truncated upgradeCostLevelIncremental x level.
+    int UpgradePrice(int level) const;
+    // Entry `level` of a list; a level outside the list is logged and read as its nearest entry
+    // (0 for an empty list).
+    float DamageAt(int level) const;
+    float PushBackAt(int level) const;
+    float SizeAt(int level) const;
+
+    // Throws Engine::JsonError naming the field when a list of the attack's own is shorter than
+    // the levels the attack reaches. Run after the asset is read.
+    virtual void CheckData() const {}
+
+    virtual ~AttackButtonConfig() = default;
+
     template <class V>
     void VisitFields(V& v) {
         Asset::VisitFields(v);
         v.Field("type", type);
+        v.Field("icon", icon);
         v.Field("name", name);
         v.Field("baseUpgradeCost", baseUpgradeCost);
         v.Field("upgradeCostLevelIncremental", upgradeCostLevelIncremental);
@@ -38,6 +61,10 @@ public:
         v.Field("pushBackPerLevel", pushBackPerLevel);
         v.Field("sizePerLevel", sizePerLevel);
     }
+
+protected:
+    // Throws when `list` has fewer entries than the levels 0..LastLevel().
+    void CheckCoversLevels(std::string_view field, size_t count) const;
 };
 
 class BoulderAttackButtonConfig : public AttackButtonConfig {
@@ -46,6 +73,9 @@ public:
 
     std::vector<float> lifeTimeInSecondsPerLevel;
     float bulletMinSpeed = 3.0f;
+
+    float LifeTimeAt(int level) const;
+    void CheckData() const override { CheckCoversLevels("lifeTimeInSecondsPerLevel", lifeTimeInSecondsPerLevel.size()); }
 
     template <class V>
     void VisitFields(V& v) {
@@ -60,6 +90,9 @@ public:
     static constexpr std::string_view kTypeName = "Game.LaserAttackButtonConfig";
 
     std::vector<float> laserLenghtPerLevel;
+
+    float LaserLengthAt(int level) const;
+    void CheckData() const override { CheckCoversLevels("laserLenghtPerLevel", laserLenghtPerLevel.size()); }
 
     template <class V>
     void VisitFields(V& v) {
@@ -77,6 +110,10 @@ public:
     float explosionDuration = 0.0f;
     float expansionDuration = 0.0f;
     float expansionSpeed = 0.0f;
+
+    // At least 1: a smaller entry is logged and read as 1.
+    int RocketsAmountAt(int level) const;
+    void CheckData() const override { CheckCoversLevels("rocketsAmountPerLevel", rocketsAmountPerLevel.size()); }
 
     template <class V>
     void VisitFields(V& v) {

@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Engine/Render/Sprite.h"
 #include "Engine/Scenes/TemplateRef.h"
 #include "Engine/Serialization/Asset.h"
 #include "Game/Configs/TowerType.h"
@@ -15,6 +17,7 @@ public:
     static constexpr std::string_view kTypeName = "Game.TowerConfig";
 
     TowerType type = TowerType::Basic;
+    std::shared_ptr<Engine::Sprite> icon;  // shop, information screen and card icon
     Engine::TemplateRef towerPrefab;  // root carries the Tower
     std::string towerName;
     int towerPrice = 0;
@@ -53,6 +56,7 @@ public:
     void VisitFields(V& v) {
         Asset::VisitFields(v);
         v.Field("type", type);
+        v.Field("icon", icon);
         v.Field("towerPrefab", towerPrefab);
         v.Field("towerName", towerName);
         v.Field("towerPrice", towerPrice);

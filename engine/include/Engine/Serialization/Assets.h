@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <concepts>
 #include <type_traits>
 
 #include "Engine/Log.h"
@@ -12,6 +13,13 @@
 namespace Engine {
 
 enum class AssetKind { None, Text, Config };
+
+// An asset read from a file of its own format (resources/<path><kFileExtension>), e.g. a picture.
+template <class T>
+concept FileAsset = requires(const std::string& file, std::string& problem) {
+    { T::kFileExtension } -> std::convertible_to<std::string_view>;
+    { T::FromFile(file, problem) } -> std::convertible_to<std::shared_ptr<T>>;
+};
 
 // Loads resources from <root>/resources/. A resource path has no extension:
 // "Configs/Levels" is resources/Configs/Levels.asset.json (a configuration asset) or
@@ -31,14 +39,22 @@ public:
 
     static void ClearCache();
 
+    // The "$type" of the configuration asset at the path; empty when there is none (silent) or
+    // the file is bad (logged).
+    static std::string ConfigTypeOf(std::string_view resourcePath);
+
     // Converters used when reading configuration assets.
     static void SetJsonSettings(JsonSettings settings);
     static const JsonSettings& Settings();
+    // Adds a converter unless one for its type is there already.
+    static void AddConverter(std::shared_ptr<IJsonConverter> converter);
 
 private:
     static std::shared_ptr<Asset> FindCached(std::string_view resourcePath, bool text);
     static void AddToCache(std::string_view resourcePath, bool text, std::shared_ptr<Asset> asset);
     static std::shared_ptr<TextAsset> LoadText(std::string_view resourcePath);
+    // The file of a file asset; empty when missing.
+    static std::string FindFile(std::string_view resourcePath, std::string_view extension);
     // The JSON of a configuration asset of `typeName`; false when missing (silent) or bad (logged).
     static bool ReadConfig(std::string_view resourcePath, std::string_view typeName, JsonValue& json,
                            std::string& file);
@@ -51,6 +67,20 @@ std::shared_ptr<T> Assets::Load(std::string_view resourcePath) {
     static_assert(std::is_base_of_v<Asset, T>, "T must be an Asset");
     if constexpr (std::is_same_v<T, TextAsset>) {
         return LoadText(resourcePath);
+    } else if constexpr (FileAsset<T>) {
+        const std::string key = std::string(resourcePath) + std::string(T::kFileExtension);
+        if (auto cached = FindCached(key, false)) return std::dynamic_pointer_cast<T>(cached);
+        const std::string file = FindFile(resourcePath, T::kFileExtension);
+        if (file.empty()) return nullptr;
+        std::string problem;
+        std::shared_ptr<T> asset = T::FromFile(file, problem);
+        if (!asset) {
+            ReportBadData(file, problem);
+            return nullptr;
+        }
+        asset->SetName(LeafName(resourcePath));
+        AddToCache(key, false, asset);
+        return asset;
     } else {
         if (auto cached = FindCached(resourcePath, false)) {
             auto typed = std::dynamic_pointer_cast<T>(cached);
@@ -64,6 +94,8 @@ std::shared_ptr<T> Assets::Load(std::string_view resourcePath) {
         auto asset = std::make_shared<T>();
         try {
             Json::FromJson(json, *asset, Settings());
+            // An asset may check its values as a whole; it throws JsonError naming the field.
+            if constexpr (requires(const T& a) { a.CheckData(); }) asset->CheckData();
         } catch (const JsonError& e) {
             ReportBadData(file, e.what());
             return nullptr;

@@ -195,7 +195,11 @@ T ReadInteger(const JsonValue& in, const ReadContext& context) {
 template <class T>
 void ReadValue(const JsonValue& in, T& value, ReadContext& context) {
     if (const IJsonConverter* converter = context.settings.FindConverter(typeid(T))) {
-        converter->Read(in, &value, true);
+        try {
+            converter->Read(in, &value, true);
+        } catch (const JsonError& e) {
+            Fail(context.path, e.what());  // names the field the converter was reading
+        }
     } else if constexpr (std::same_as<T, bool>) {
         if (!in.is_boolean()) Fail(context.path, "expected true or false");
         value = in.get<bool>();

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Engine/Render/Sprite.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Layout.h"
 
@@ -23,6 +24,7 @@ public:
         v.Field("fillOrigin", fillOrigin);
         v.Field("fillAmount", m_fillAmount);
         v.Field("fillClockwise", fillClockwise);
+        v.Field("sprite", m_sprite);
     }
 
     ImageType type = ImageType::Simple;
@@ -34,12 +36,16 @@ public:
     void SetFillAmount(float amount);  // clamped to [0, 1]
 
     void SetTexture(std::shared_ptr<const Engine::Image> texture, const Rect& uvRect = Rect(0, 0, 1, 1));
+    // A sprite, when set, is drawn in place of the texture (its pixel size is the native size);
+    // null goes back to the texture, or a plain rectangle.
+    void SetSprite(std::shared_ptr<Engine::Sprite> sprite);
+    const std::shared_ptr<Engine::Sprite>& GetSprite() const { return m_sprite; }
     const std::shared_ptr<const Engine::Image>& Texture() const { return m_texture; }
     // Preferred size; set alongside the texture (its pixel size) or by hand.
     void SetNativeSize(const Vector2& size) { m_nativeSize = size; }
 
     void PopulateMesh(UIMesh& mesh, float alpha) override;
-    const Engine::Image* MainTexture() const override { return m_texture.get(); }
+    const Engine::Image* MainTexture() const override;
 
     LayoutSizes GetLayoutSizes(Axis axis) const override;
 
@@ -49,6 +55,7 @@ private:
     Vector2 Uv(const Rect& r, const Vector2& p) const;
 
     float m_fillAmount = 1.0f;
+    std::shared_ptr<Engine::Sprite> m_sprite;
     std::shared_ptr<const Engine::Image> m_texture;
     Rect m_uvRect{0, 0, 1, 1};
     Vector2 m_nativeSize{0.0f};

@@ -83,6 +83,7 @@ void TowerInfoScreen::SetupVisuals() {
     if (_towerConfig) {
         const TowerConfig& config = *_towerConfig;
         SetText(m_nameText, config.towerName);
+        if (m_iconImage) m_iconImage->SetSprite(config.icon);
         SetText(m_damageText, ScreenPanel::DecimalText(config.DamageAt(_currentLevel)));
         SetText(m_pushText, ScreenPanel::DecimalText(config.PushBackAt(_currentLevel)));
         SetText(m_speedText, ScreenPanel::DecimalText(config.ShootingIntervalAt(_currentLevel)));

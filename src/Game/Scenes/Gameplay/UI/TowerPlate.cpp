@@ -39,6 +39,7 @@ void TowerPlate::OnStart() {
     }
     if (!_towerConfig) return;
     if (_towerNameText) _towerNameText->SetText(_towerConfig->towerName);
+    if (_towerIconImage) _towerIconImage->SetSprite(_towerConfig->icon);
     if (_dmgText) _dmgText->SetText("DMG " + ScreenPanel::DecimalText(_towerConfig->DamageAt(0)));
     if (_pwrText) _pwrText->SetText("PWR " + ScreenPanel::DecimalText(_towerConfig->PushBackAt(0)));
     UpdatePrice();
