@@ -151,8 +151,18 @@ private:
     void SendAll(const std::vector<ContactEvent>& ended);
 
     void PreStep(float dt);
+    void SyncBody(PhysicsActor& actor, float dt);
+    // Answer whether the body's shape must be built again; note parts on other objects in `childParts`.
+    bool SyncBodyParts(PhysicsActor& actor, bool written, bool& childParts);
+    void SyncBodyTriggers(PhysicsActor& actor, bool written, bool& childParts);
+    void ApplyBodyMotion(PhysicsActor& actor, float dt);
+    void SyncStatic(PhysicsActor& actor);
+    void ApplyTriggerFlips();
     void PostStep();
     void CollectContacts();
+    void CollectManifold(const btPersistentManifold& manifold);
+    void MergePairRecords();
+    void DiffContacts();
     void DispatchEvents();
     void Send(const ContactEvent& event);
     void SendSide(Collider* self, RigidBody* selfBody, const Collision& collision, Collider& other, bool trigger,
