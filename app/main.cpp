@@ -54,7 +54,6 @@ int Run(const App::Options& options) {
         window = std::make_unique<Engine::Window>();
         auto glRenderer = std::make_unique<Engine::GlRenderer>();
         gl = glRenderer.get();
-        gl->SetCaptureFrames(!options.screenshot.empty());
         renderer = std::move(glRenderer);
         world.SetFrameBeginHook([&window, &world] { window->PumpEvents(world); });
     }
@@ -76,16 +75,24 @@ int Run(const App::Options& options) {
 
     App::FrameLimiter limiter;
     long frame = 0;
+    const bool screenshot = gl && !options.screenshot.empty();
     while (!g_stop && !world.QuitRequested()) {
         if (options.frames && frame >= *options.frames) break;
+        // Only the frame the screenshot keeps is read back.
+        if (screenshot && options.frames && frame + 1 == *options.frames) gl->CaptureNextFrame();
         world.RunFrame();
         ++frame;
         if (!options.headless) limiter.Wait(world.TargetFrameRate());
     }
     int status = 0;
-    if (!options.screenshot.empty()) {
-        Engine::Image frame;
-        if (!renderer->CaptureFrame(frame) || !frame.WritePng(options.screenshot)) {
+    if (screenshot) {
+        Engine::Image image;
+        // Ended before the last counted frame (closed or quit): draw the final state once more.
+        if (!renderer->CaptureFrame(image) && frame > 0) {
+            gl->CaptureNextFrame();
+            renderer->RenderFrame();
+        }
+        if (!renderer->CaptureFrame(image) || !image.WritePng(options.screenshot)) {
             Engine::Log::Error("No screenshot written to " + options.screenshot);
             status = 1;
         }

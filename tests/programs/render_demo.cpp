@@ -38,7 +38,6 @@ int main(int argc, char** argv) {
     world.SetFixedFrameTime(1.0 / 60);
     Window window;
     GlRenderer renderer;
-    renderer.SetCaptureFrames(true);
     world.SetFrameBeginHook([&] { window.PumpEvents(world); });
     world.SetRenderHook([&] { renderer.RenderFrame(); window.SwapBuffers(); });
 
@@ -89,7 +88,9 @@ int main(int argc, char** argv) {
     text->characterSize = 0.8f;
     text->color = Color(1, 1, 1);
 
-    world.RunFrames(30);
+    world.RunFrames(29);
+    renderer.CaptureNextFrame();
+    world.RunFrame();
     Image frame;
     if (!renderer.CaptureFrame(frame) || !frame.WritePng(argv[1])) return 1;
     world.SetRenderHook(nullptr);

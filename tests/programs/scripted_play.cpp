@@ -94,7 +94,6 @@ int main(int argc, char** argv) {
     world.SetFixedFrameTime(1.0 / 60.0);
     auto window = std::make_unique<Window>();
     GlRenderer renderer;
-    renderer.SetCaptureFrames(true);
     bool draw = true;
     world.SetFrameBeginHook([&] { window->PumpEvents(world); });
     world.SetRenderHook([&] {
@@ -114,6 +113,7 @@ int main(int argc, char** argv) {
     };
     auto shot = [&](const char* path) {
         draw = true;
+        renderer.CaptureNextFrame();
         world.RunFrame();
         Image image;
         if (!renderer.CaptureFrame(image) || !image.WritePng(path)) {

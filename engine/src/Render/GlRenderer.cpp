@@ -343,6 +343,7 @@ void GlRenderer::Draw(const RenderSubmission& submission, RenderStats& stats) {
         for (size_t i = 3; i < m_lastFrame.Pixels().size(); i += 4) p[i] = 255;  // the frame is opaque
         m_lastFrame.MarkModified();
         m_haveFrame = true;
+        m_capture = false;
     }
 }
 

@@ -15,8 +15,8 @@ public:
     GlRenderer();
     ~GlRenderer() override;
 
-    // Keep a copy of every drawn frame for CaptureFrame (a read-back per frame).
-    void SetCaptureFrames(bool on) { m_capture = on; }
+    // Read back the next drawn frame (only that one) for CaptureFrame.
+    void CaptureNextFrame() { m_capture = true; }
     bool CaptureFrame(Image& out) override;
 
 protected:

@@ -109,6 +109,7 @@ void PathNode::InvalidateRouts() {
     m_routes.clear();
     m_records.clear();
     m_routeSlots.clear();
+    m_changeLog.clear();
     m_tableStamp = 0;
 }
 
@@ -164,45 +165,79 @@ void PathNode::InitializeDirectRoutes() {
     }
 }
 
-bool PathNode::PerformRoutesRecalculationStep() {
+bool PathNode::Relax(size_t d, size_t i, bool neighbourCurrent) {
+    PathNode* neighbour = m_directConnections[d].node.Get();
+    const RouteEntry& entry = neighbour->m_routes[i];
+    PathNode* destination = entry.destination.Get();
+    if (destination == this) return false;
+    const Route& r = neighbour->m_records[entry.record];
+    const Route& direct = m_records[m_directConnections[d].record];
+    const float price = direct.price + r.price;
+    const float distance = direct.distance + r.distance;
+    const int32_t index = neighbourCurrent ? entry.destinationIndex : destination->IndexForCurrentPass();
+    const auto at = static_cast<size_t>(index);
+    const int32_t slot = at < m_routeSlots.size() ? m_routeSlots[at] : -1;
+    if (slot < 0) {
+        Engine::Handle<PathNode> key = entry.destination;
+        if (at >= m_routeSlots.size()) m_routeSlots.resize(std::max(at + 1, static_cast<size_t>(s_nextIndex)), -1);
+        m_routeSlots[at] = static_cast<int32_t>(m_routes.size());
+        m_changeLog.push_back(static_cast<uint32_t>(m_routes.size()));
+        const auto record = static_cast<uint32_t>(m_records.size());
+        m_records.emplace_back(m_directConnections[d].node, distance, price);
+        m_routes.push_back(RouteEntry{std::move(key), record, index});
+        return true;
+    }
+    Route& existing = m_records[m_routes[static_cast<size_t>(slot)].record];
+    if (!(price < existing.price)) return false;
+    if (existing.nextNode.Get() != neighbour) existing.nextNode = m_directConnections[d].node;
+    existing.distance = distance;
+    existing.price = price;
+    m_changeLog.push_back(static_cast<uint32_t>(slot));
+    return true;
+}
+
+bool PathNode::PerformRoutesRecalculationStep(std::vector<uint32_t>& scratch) {
+    // Routes only get cheaper, so a neighbour's route that hasn't changed since the last pass
+    // over it (at the same link price) can't cheapen anything here: only the changed ones are
+    // offered, in table order, which leaves the tables as a pass over every route would.
     bool changed = false;
     for (size_t d = 0; d < m_directConnections.size(); ++d) {
         PathNode* neighbour = m_directConnections[d].node.Get();
         const uint32_t q = m_directConnections[d].record;
         const bool neighbourCurrent = neighbour->m_tableStamp == s_stamp;
-        // By index: a node linked to itself appends to the table it reads.
-        for (size_t i = 0; i < neighbour->m_routes.size(); ++i) {
-            const RouteEntry& entry = neighbour->m_routes[i];
-            PathNode* destination = entry.destination.Get();
-            if (destination == this) continue;
-            const Route& r = neighbour->m_records[entry.record];
-            const Route& direct = m_records[q];
-            const float price = direct.price + r.price;
-            const float distance = direct.distance + r.distance;
-            const int32_t index = neighbourCurrent ? entry.destinationIndex : destination->IndexForCurrentPass();
-            const auto at = static_cast<size_t>(index);
-            const int32_t slot = at < m_routeSlots.size() ? m_routeSlots[at] : -1;
-            if (slot < 0) {
-                Engine::Handle<PathNode> key = entry.destination;
-                if (at >= m_routeSlots.size())
-                    m_routeSlots.resize(std::max(at + 1, static_cast<size_t>(s_nextIndex)), -1);
-                m_routeSlots[at] = static_cast<int32_t>(m_routes.size());
-                const auto record = static_cast<uint32_t>(m_records.size());
-                m_records.emplace_back(m_directConnections[d].node, distance, price);
-                m_routes.push_back(RouteEntry{std::move(key), record, index});
-                changed = true;
-            } else {
-                Route& existing = m_records[m_routes[static_cast<size_t>(slot)].record];
-                if (price < existing.price) {
-                    if (existing.nextNode.Get() != neighbour) existing.nextNode = m_directConnections[d].node;
-                    existing.distance = distance;
-                    existing.price = price;
-                    changed = true;
+        const float priceBefore = m_records[q].price;
+        const DirectEntry& seen = m_directConnections[d];
+        // A node linked to itself appends to the table it reads: always the whole table, by index.
+        size_t from = 0;
+        if (seen.scanned && neighbour != this && priceBefore == seen.seenPrice) {
+            from = neighbour->m_routes.size();
+            scratch.assign(neighbour->m_changeLog.begin() + seen.seenChanges, neighbour->m_changeLog.end());
+            std::sort(scratch.begin(), scratch.end());
+            scratch.erase(std::unique(scratch.begin(), scratch.end()), scratch.end());
+            for (const uint32_t i : scratch) {
+                if (Relax(d, i, neighbourCurrent)) changed = true;
+                // The link itself got cheaper (negative lengths): every later route is offered again.
+                if (!(m_records[q].price == priceBefore)) {
+                    from = i + 1;
+                    break;
                 }
             }
         }
+        for (size_t i = from; i < neighbour->m_routes.size(); ++i)
+            if (Relax(d, i, neighbourCurrent)) changed = true;
+        DirectEntry& entry = m_directConnections[d];
+        entry.scanned = true;
+        entry.seenChanges = static_cast<uint32_t>(neighbour->m_changeLog.size());
+        // Routes offered before a change of the link's price were offered at the old one.
+        entry.seenPrice = m_records[q].price == priceBefore ? priceBefore : std::nanf("");
     }
     return changed;
+}
+
+void PathNode::FinishRecalculation() {
+    m_changeLog.clear();
+    m_changeLog.shrink_to_fit();
+    for (DirectEntry& entry : m_directConnections) entry.scanned = false;
 }
 
 }  // namespace Game

@@ -80,7 +80,10 @@ public:
     void InvalidateRouts();
     void RecalculateDistances(std::span<PathNode* const> trackedNodes);
     void InitializeDirectRoutes();
-    bool PerformRoutesRecalculationStep();
+    // One relaxation pass over the neighbours' tables; `scratch` is a reused buffer.
+    bool PerformRoutesRecalculationStep(std::vector<uint32_t>& scratch);
+    // Drops what only the running recalculation needs.
+    void FinishRecalculation();
 
     // Set by the platform that carries the node while it moves.
     bool moving = false;
@@ -98,6 +101,11 @@ private:
     struct DirectEntry {
         Engine::Handle<PathNode> node;
         uint32_t record;
+        // What the last pass over this neighbour's table saw: its change log's length and the
+        // price of this link's record. A later pass at the same price reads only the changes.
+        uint32_t seenChanges = 0;
+        float seenPrice = 0.0f;
+        bool scanned = false;
     };
     struct RouteEntry {
         Engine::Handle<PathNode> destination;
@@ -110,6 +118,8 @@ private:
     int32_t IndexForCurrentPass();
     static void SetDirect(PathNode& owner, const Engine::Handle<PathNode>& neighbour, float distance, float price);
     int32_t FindRouteSlot(const PathNode* destination) const;
+    // Offers the neighbour's route `i` through direct link `d`; true when the table changed.
+    bool Relax(size_t d, size_t i, bool neighbourCurrent);
 
     std::vector<Link> m_links;
     bool m_keyNodeForTanks = false;
@@ -127,6 +137,7 @@ private:
     std::vector<DirectEntry> m_directConnections;
     std::vector<RouteEntry> m_routes;
     std::vector<int32_t> m_routeSlots;  // destination index -> m_routes position, or -1
+    std::vector<uint32_t> m_changeLog;  // m_routes positions added or cheapened, in order
     uint32_t m_tableStamp = 0;
     uint32_t m_indexStamp = 0;
     int32_t m_index = -1;

@@ -35,7 +35,7 @@ void Pathfinding::RecalculateRoutes() {
         ++steps;
         bool changed = false;
         for (PathNode* node : nodes)
-            if (node->PerformRoutesRecalculationStep()) changed = true;
+            if (node->PerformRoutesRecalculationStep(m_scratch)) changed = true;
         if (!changed) {
             settled = true;
             break;
@@ -45,6 +45,7 @@ void Pathfinding::RecalculateRoutes() {
         Engine::Log::Messagef("Routs recalculation finished in {} steps", steps);
     else
         Engine::Log::Warningf("Routs recalculation stopped after {} steps without settling", steps);
+    for (PathNode* node : nodes) node->FinishRecalculation();
     m_nodes.clear();
 
     if (auto* eventBus = Services::Get<IEventBus>()) eventBus->Post(OnPathsUpdated{});

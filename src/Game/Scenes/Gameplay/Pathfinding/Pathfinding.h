@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,7 @@ protected:
 
 private:
     std::vector<PathNode*> m_nodes;  // filled and emptied within one recalculation
+    std::vector<uint32_t> m_scratch;
 };
 
 }  // namespace Game

@@ -10,13 +10,13 @@ class Route {
 public:
     Route() = default;
     Route(Engine::Handle<PathNode> next, float distance_, float price_)
-        : distance(distance_), nextNode(std::move(next)), price(price_) {}
+        : distance(distance_), price(price_), nextNode(std::move(next)) {}
 
     // Ground length of the whole route.
     float distance = 0.0f;
-    Engine::Handle<PathNode> nextNode;
     // What routes compete on; ladder links cost more than their length.
     float price = 0.0f;
+    Engine::Handle<PathNode> nextNode;
 
     bool containsLadders() const { return price > distance + 1.0f; }
 };
