@@ -5,7 +5,9 @@
 #include "Game/Scenes/Gameplay/Environment/DamageTrigger.h"
 #include "Game/Scenes/Gameplay/Environment/Goal.h"
 #include "Game/Scenes/Gameplay/Pathfinding/PathNode.h"
+#include "Game/Scenes/Gameplay/Units/DestroyAfterDeath.h"
 #include "Game/Scenes/Gameplay/Units/Enemy.h"
+#include "Game/Scenes/Gameplay/Units/EnemyAnimations.h"
 #include "Game/Scenes/Gameplay/Units/EnemyCoinsGainedEffect.h"
 #include "Game/Scenes/Gameplay/Units/Health.h"
 #include "Game/Scenes/Gameplay/Waves/BelongsToWave.h"
@@ -23,6 +25,8 @@ void RegisterCombatTypes(Engine::ComponentRegistry& registry) {
     registry.Register<Currency>();
     registry.Register<Enemy>();
     registry.Register<EnemyCoinsGainedEffect>();
+    registry.Register<EnemyAnimations>();
+    registry.Register<DestroyAfterDeath>();
     registry.Register<BelongsToWave>();
     registry.Register<EnemySpawner>();
     registry.RegisterAsset<SingleWaveConfig>();

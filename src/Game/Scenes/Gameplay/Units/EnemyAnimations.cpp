@@ -1,0 +1,66 @@
+#include "Game/Scenes/Gameplay/Units/EnemyAnimations.h"
+
+#include <cmath>
+
+#include "Engine/Math.h"
+#include "Engine/Transform.h"
+#include "Game/Scenes/Gameplay/Pathfinding/Physics/PhysicsPathfindingAgent.h"
+
+namespace Game {
+
+int EnemyAnimations::IsDeadId() {
+    static const int id = Engine::Animator::StringToHash("IsDead");
+    return id;
+}
+
+int EnemyAnimations::RunningSpeedId() {
+    static const int id = Engine::Animator::StringToHash("RunningSpeed");
+    return id;
+}
+
+void EnemyAnimations::OnCreate() {
+    if (m_enemy.IsNull()) m_enemy = Engine::Handle<Enemy>(GetComponent<Enemy>());
+    if (m_animator.IsNull()) m_animator = Engine::Handle<Engine::Animator>(GetComponent<Engine::Animator>());
+}
+
+void EnemyAnimations::OnEnable() {
+    if (m_health) m_killedSubscription = m_health->onKilled.Subscribe([this](bool fallDamage) { OnKilled(fallDamage); });
+}
+
+void EnemyAnimations::OnDisable() { m_killedSubscription.Reset(); }
+
+void EnemyAnimations::OnUpdate() {
+    if (m_animator) m_animator->SetFloat(RunningSpeedId(), m_enemy && m_enemy->IsMoving() ? 1.0f : 0.0f);
+    FaceMovement();
+}
+
+void EnemyAnimations::FaceMovement() {
+    if (!m_enemy || !m_rotationRoot) return;
+    const auto* agent = dynamic_cast<const PhysicsPathfindingAgent*>(m_enemy->PathfindingAgentComponent());
+    if (!agent || !agent->NodeFrom() || !agent->NodeTo()) return;
+
+    const Engine::Vector3 intention = agent->moveIntention;
+    const float length = glm::length(intention);
+    if (!(length > 1e-5f)) return;
+    const Engine::Vector3 direction = intention / length;
+    if (glm::length(direction) < 0.001f) return;
+
+    // Signed angle from world left to the direction, about the downward axis.
+    const Engine::Vector3 left(-1.0f, 0.0f, 0.0f);
+    const Engine::Vector3 down(0.0f, -1.0f, 0.0f);
+    const float cosine = glm::clamp(glm::dot(left, direction), -1.0f, 1.0f);
+    float angle = glm::degrees(std::acos(cosine));
+    if (glm::dot(glm::cross(left, direction), down) < 0.0f) angle = -angle;
+    m_rotationRoot->GetTransform().SetLocalRotation(
+        glm::angleAxis(glm::radians(-angle), Engine::Vector3(0.0f, 1.0f, 0.0f)));
+}
+
+void EnemyAnimations::OnKilled(bool fallDamage) {
+    if (m_animator) {
+        m_animator->SetFloat(RunningSpeedId(), 0.0f);
+        if (!fallDamage) m_animator->SetBool(IsDeadId(), true);
+    }
+    SetEnabled(false);
+}
+
+}  // namespace Game
