@@ -14,6 +14,7 @@
 #include "Game/Scenes/Gameplay/UI/RegisterShopTypes.h"
 #include "Game/Scenes/Gameplay/UI/RegisterTouchInputTypes.h"
 #include "Game/Scenes/Gameplay/UI/RegisterHudTypes.h"
+#include "Modules/UDM/RegisterDebugMenuTypes.h"
 #include "ui.safearea/Runtime/RegisterSafeArea.h"
 
 namespace Game {
@@ -35,6 +36,7 @@ void RegisterGameTypes(Engine::ComponentRegistry& registry) {
     RegisterHudTypes(registry);
     RegisterTemplateSpawner(registry);
     Parvenox::SafeArea::RegisterSafeAreaTypes(registry);
+    UDM::RegisterDebugMenuTypes(registry);
     if (&registry == &Engine::ComponentRegistry::Global()) done = &registry;
 }
 
