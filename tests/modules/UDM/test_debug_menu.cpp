@@ -21,7 +21,7 @@
 #include "Modules/UDM/UI/DefaultCheckBox.h"
 #include "Modules/UDM/UI/DefaultContainer.h"
 #include "Modules/UDM/UI/MenuSection.h"
-#include "support/TestWorld.h"
+#include "support/DebugMenuFixture.h"
 
 using namespace UDM;
 using namespace UDM::UI;
@@ -122,33 +122,7 @@ TEST(DebugMenuPages, RegistrationKeepsEachTypeOnce) {
     EXPECT_EQ(DebugMenuRegistry::Entries().size(), count);
 }
 
-class DebugMenuTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Game::RegisterGameTypes();
-        Engine::ClearTemplateCache();
-        PageHooks().calls.clear();
-        m_world = std::make_unique<TestSupport::TestWorld>();
-    }
-    void TearDown() override {
-        m_world.reset();
-        Engine::ClearTemplateCache();
-    }
-    Engine::World& World() { return m_world->World(); }
-
-    // A root section of the menu's templates, active, with a container over it.
-    MenuSection& RootSection() {
-        auto registry = Engine::Assets::Load<DefaultContainerRegistry>("UDM/DefaultContainerRegistry");
-        m_registry = registry;
-        Engine::SceneObject* root = Engine::Instantiate(Engine::TemplateRef(registry->debugMenuSection), Engine::Vector3(0.0f),
-                                                        Engine::Quaternion(1, 0, 0, 0));
-        return *root->GetComponent<MenuSection>();
-    }
-    DefaultContainer ContainerOver(MenuSection& section) { return DefaultContainer(section, m_registry); }
-
-    std::unique_ptr<TestSupport::TestWorld> m_world;
-    std::shared_ptr<const DefaultContainerRegistry> m_registry;
-};
+using DebugMenuTest = TestSupport::DebugMenuFixture;
 
 TEST_F(DebugMenuTest, ControllerBuildsPagesInOrderAndToggles) {
     Engine::LogCapture log;
@@ -271,8 +245,7 @@ TEST_F(DebugMenuTest, HideMenuOnClickRunsTheActionThenHidesEveryMenu) {
     DebugMenuController* second = DebugMenuLoading::LoadDefaultDebugMenu();
     first->SetDebugMenuShown(true);
     second->SetDebugMenuShown(true);
-    MenuSection& root = RootSection();
-    DefaultContainer container = ContainerOver(root);
+    DefaultContainer container = Container();
     bool shownDuringAction = false;
     auto& button = dynamic_cast<DefaultButton&>(container.Button("Go").OnClick([&] {
         shownDuringAction = first->IsDebugMenuShown() && second->IsDebugMenuShown();

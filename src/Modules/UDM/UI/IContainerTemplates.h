@@ -11,6 +11,9 @@
 
 namespace UDM::UI {
 
+template <class T>
+class DefaultShowForEach;
+
 namespace Detail {
 
 template <class Visual>
