@@ -15,6 +15,7 @@
 #include "Game/Scenes/Gameplay/UI/RegisterTouchInputTypes.h"
 #include "Game/Scenes/Gameplay/UI/RegisterHudTypes.h"
 #include "Modules/UDM/RegisterDebugMenuTypes.h"
+#include "procedural_polygon/Runtime/RegisterProceduralPolygons.h"
 #include "ui.safearea/Runtime/RegisterSafeArea.h"
 
 namespace Game {
@@ -37,6 +38,7 @@ void RegisterGameTypes(Engine::ComponentRegistry& registry) {
     RegisterTemplateSpawner(registry);
     Parvenox::SafeArea::RegisterSafeAreaTypes(registry);
     UDM::RegisterDebugMenuTypes(registry);
+    Parvenox::ProceduralPolygons::RegisterProceduralPolygonTypes(registry);
     if (&registry == &Engine::ComponentRegistry::Global()) done = &registry;
 }
 
