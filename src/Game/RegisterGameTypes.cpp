@@ -16,7 +16,9 @@
 #include "Game/Scenes/Gameplay/UI/RegisterHudTypes.h"
 #include "Modules/UDM/RegisterDebugMenuTypes.h"
 #include "procedural_polygon/Runtime/RegisterProceduralPolygons.h"
+#include "analytics/Runtime/Core/RegisterAnalytics.h"
 #include "ui.safearea/Runtime/RegisterSafeArea.h"
+#include "user-consent/Runtime/Scripts/RegisterUserConsent.h"
 
 namespace Game {
 
@@ -39,6 +41,8 @@ void RegisterGameTypes(Engine::ComponentRegistry& registry) {
     Parvenox::SafeArea::RegisterSafeAreaTypes(registry);
     UDM::RegisterDebugMenuTypes(registry);
     Parvenox::ProceduralPolygons::RegisterProceduralPolygonTypes(registry);
+    Parvenox::Analytics::RegisterAnalyticsTypes(registry);
+    Parvenox::UserConsent::RegisterUserConsentTypes(registry);
     if (&registry == &Engine::ComponentRegistry::Global()) done = &registry;
 }
 
