@@ -98,9 +98,10 @@ Engine::Task<void> AnalyticsModule::InitializeInstance(std::string customUserId)
     if (settings->isFirebaseEnabled()) m_firebase = std::make_unique<FirebaseAdapterEnabled>();
     else m_firebase = std::make_unique<FirebaseAdapterDisabled>();
     if (settings->isAdjustEnabled())
+        // The adapter lives in the hub, so it may call back into it.
         m_adjust = std::make_unique<AdjustAdapterEnabled>(settings.get(), m_analyticsTracker.get(),
-                                                          [self](const IAttributionData& attribution) {
-                                                              if (self) self.Get()->OnAdjustAttributionChanged(attribution);
+                                                          [this](const IAttributionData& attribution) {
+                                                              OnAdjustAttributionChanged(attribution);
                                                           });
     else m_adjust = std::make_unique<AdjustAdapterDisabled>();
     m_deeplinkSubscription =
