@@ -66,7 +66,9 @@ def popup(name, component, title, body, buttons, panel_height):
                 "m_hasBottomSafeArea": True, "m_hasTopSafeArea": True}},
             {"type": "Engine.AnimationPlayer", "id": "anim", "fields": {
                 "defaultClip": {"$asset": "UI/ConsentPopupOpen"}, "playAutomatically": True}},
-            {"type": component, "fields": {"m_animation": {"$ref": "anim"}}}],
+            {"type": component, "fields": {"m_animation": {"$ref": "anim"}}},
+            # Marks every tap on the popup as taken by an interface control.
+            {"type": "Engine.Button"}],
         "children": [{
             "name": "Panel",
             "components": [centred((0, 0), (920, panel_height)), image(colour(0.13, 0.16, 0.24, 0.98))],
@@ -95,7 +97,7 @@ def main():
                 "scaleMode": 1, "referenceResolution": {"x": 1080, "y": 1920}, "matchWidthOrHeight": 1}}],
         "children": [{
             # Takes every tap that misses the popup, so nothing behind it is reached.
-            "name": "Blocker", "components": [stretch(), image(colour(0, 0, 0, 0.6))]}]}]})
+            "name": "Blocker", "components": [stretch(), image(colour(0, 0, 0, 0.6)), {"type": "Engine.Button"}]}]}]})
 
     green, grey, red = colour(0.2, 0.62, 0.34), colour(0.32, 0.36, 0.46), colour(0.7, 0.27, 0.25)
     write("prefabs/UserConsent/LegalTermsPopup.json", popup(
