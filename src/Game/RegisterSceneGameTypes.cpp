@@ -1,3 +1,4 @@
+#include "Game/Startup/AnalyticsInitialization.h"
 #include "Game/RegisterSceneGameTypes.h"
 
 #include "Engine/Scenes/ComponentRegistry.h"
@@ -19,6 +20,7 @@ namespace Game {
 
 void RegisterSceneGameTypes(Engine::ComponentRegistry& registry) {
     registry.Register<StartUpSceneController>();
+    registry.Register<AnalyticsInitialization>();
     registry.Register<GameplaySceneController>();
 
     registry.Register<FullscreenTransition>();

@@ -35,6 +35,7 @@
 #include "Game/Scenes/Gameplay/Units/Enemy.h"
 #include "Game/Startup/Preloading.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "support/ConsentTaps.h"
 
 using namespace Engine;
 
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
     // Level1 open and uncovered.
     for (int i = 0; i < 600 && !Game::ObjectTracker::GetAny<Game::GameplaySceneController>(); ++i) world.RunFrame();
     frames(180);
+    // A fresh data folder asks for the legal terms first.
+    if (TestSupport::TapConsentButton("AcceptButton")) frames(60);
 
     // The shop over the plate beside the column.
     TapWorld(Site(1)->GetTransform().Position());

@@ -22,6 +22,7 @@
 #include "Game/Scenes/Gameplay/GameplaySceneSettings.h"
 #include "Game/Scenes/Gameplay/TemplateSpawner.h"
 #include "Game/Startup/Preloading.h"
+#include "Game/Startup/UserConsentService.h"
 #include "Modules/EventBus/IEventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/Scenes/Scenes.h"
@@ -29,7 +30,9 @@
 #include "Modules/SessionTracker/SessionTracker.h"
 #include "Modules/Storage/Interfaces/IStorage.h"
 #include "Modules/Utility/BackButtonListener.h"
+#include "support/ConsentTaps.h"
 #include "support/TestWorld.h"
+#include "user-consent/Runtime/Scripts/UserConsentModule.h"
 
 namespace TestSupport {
 
@@ -42,6 +45,8 @@ protected:
         Game::Services::Set<Game::SessionTracker>(nullptr);
         Game::Services::Set<Game::BackButtonListener>(nullptr);
         Game::Services::Set<Game::LevelsConfig>(nullptr);
+        Game::Services::Set<Game::UserConsentService>(nullptr);
+        Parvenox::UserConsent::UserConsentModule::Reset();
     }
     void SetUp() override {
         ClearServices();
@@ -66,6 +71,10 @@ protected:
         for (int i = 0; i < 30 && !Game::ObjectTracker::GetAny<Game::GameplaySceneController>(); ++i)
             World().RunFrame();
         EXPECT_NE(Game::ObjectTracker::GetAny<Game::GameplaySceneController>(), nullptr) << scene << " did not open";
+        // A fresh data folder asks for the legal terms first; the player accepts them.
+        if (TapConsentButton())
+            for (int i = 0; i < 60 && ConsentCanvas(); ++i) World().RunFrame();
+        EXPECT_EQ(ConsentCanvas(), nullptr) << "the legal popup did not close";
         World().RunFrames(settleFrames);
         return World().ScaledTime();
     }

@@ -9,6 +9,8 @@
 #include "Engine/Log.h"
 #include "Engine/Tween/Tweens.h"
 #include "Game/Configs/LevelsConfig.h"
+#include "Game/Startup/AnalyticsInitialization.h"
+#include "Game/Startup/UserConsentService.h"
 #include "Modules/Elusive/ElusiveIntJsonConverter.h"
 #include "Modules/EventBus/DefaultEventBus.h"
 #include "Modules/ObjectTracker/ObjectTrackerDebugInfo.h"
@@ -42,6 +44,7 @@ void Preloading::BeforeSceneLoad() {
     Services::Set<IStorage>(std::make_shared<DefaultJsonStorage>(
         std::vector<std::shared_ptr<Engine::IJsonConverter>>{std::make_shared<ElusiveIntJsonConverter>()}));
     Services::Set<SessionTracker>(std::make_shared<SessionTracker>());
+    Services::Set<UserConsentService>(std::make_shared<UserConsentService>());
 
     auto early = InitializeEarly();
     FinishInitialization(early);
@@ -61,6 +64,9 @@ Engine::Generator<int> Preloading::InitializeLate(bool sync) {
     co_yield 0;
     double start = Engine::Time::RealtimeSinceStartup();
     Engine::Tweens::Init();
+    auto* analytics = Engine::SceneObject::Create("AnalyticsInitialization");
+    analytics->AddComponent<AnalyticsInitialization>();
+    Engine::KeepAcrossLoads(analytics);
     LoadServiceFromResources<LevelsConfig>("LevelsConfig");
     Engine::SceneObject::Create("SoundManager")->AddComponent<Engine::SoundManager>();
     CreateComponentService<BackButtonListener>();

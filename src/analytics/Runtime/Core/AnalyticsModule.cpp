@@ -79,18 +79,19 @@ Engine::Task<void> AnalyticsModule::InitializeInstance(std::string customUserId)
     std::stable_sort(m_trackers.begin(), m_trackers.end(),
                      [](const auto& a, const auto& b) { return a->executionOrder() < b->executionOrder(); });
 
-    Engine::Handle<AnalyticsModule> self(this);
-    AScriptableTracker::onRevenueTracked = [self](const std::string& item, int quantity, float price) {
-        if (self) self.Get()->TrackRevenue(item, quantity, price);
+    // No strong reference from the hooks (or this coroutine) to the hub: it goes with its object,
+    // and OnDestroy clears the hooks.
+    AScriptableTracker::onRevenueTracked = [this](const std::string& item, int quantity, float price) {
+        if (s_instance == this) TrackRevenue(item, quantity, price);
     };
-    AScriptableTracker::onEventTracked = [self](const std::string& name, const AnalyticsDictionary* data,
+    AScriptableTracker::onEventTracked = [this](const std::string& name, const AnalyticsDictionary* data,
                                                 ETrackingEndpoint endPoint) {
-        if (self) self.Get()->OnEvenTracked(name, data, endPoint);
+        if (s_instance == this) OnEvenTracked(name, data, endPoint);
     };
-    AScriptableTracker::onAdRevenueTracked = [self](std::optional<double> revenue, const std::string& network,
+    AScriptableTracker::onAdRevenueTracked = [this](std::optional<double> revenue, const std::string& network,
                                                     const std::string& unit, const std::string& placement,
                                                     ETrackingEndpoint endPoint) {
-        if (self) self.Get()->OnAdRevenueTracked(revenue, network, unit, placement, endPoint);
+        if (s_instance == this) OnAdRevenueTracked(revenue, network, unit, placement, endPoint);
     };
 
     if (settings->isAmplitudeEnabled()) m_amplitude = std::make_unique<AmplitudeAdapterEnabled>(settings.get(), customUserId);
