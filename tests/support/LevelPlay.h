@@ -12,6 +12,7 @@
 #include "Engine/SceneObject.h"
 #include "Engine/Scenes/SceneLoader.h"
 #include "Engine/Scenes/SceneManager.h"
+#include "Engine/Storage/KeyValueStore.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Canvas.h"
@@ -64,6 +65,9 @@ protected:
     // Answers the scaled time once the level is open and `settleFrames` more frames ran.
     double Open(const std::string& scene, int levelNumber, double frameTime, int settleFrames = 2) {
         m_test = std::make_unique<TestWorld>(frameTime);
+        // These play levels: the legal terms count as accepted (the popup has tests of its own),
+        // so the level's clock starts with its first frame.
+        Engine::KeyValueStore::Default().SetInt("TOS_AND_PP_1_ACCEPTED", 1);
         Game::Preloading::BeforeSceneLoad();
         auto settings = std::make_shared<Game::GameplaySceneSettings>();
         settings->levelNumber = levelNumber;
@@ -71,10 +75,7 @@ protected:
         for (int i = 0; i < 30 && !Game::ObjectTracker::GetAny<Game::GameplaySceneController>(); ++i)
             World().RunFrame();
         EXPECT_NE(Game::ObjectTracker::GetAny<Game::GameplaySceneController>(), nullptr) << scene << " did not open";
-        // A fresh data folder asks for the legal terms first; the player accepts them.
-        if (TapConsentButton())
-            for (int i = 0; i < 60 && ConsentCanvas(); ++i) World().RunFrame();
-        EXPECT_EQ(ConsentCanvas(), nullptr) << "the legal popup did not close";
+        EXPECT_EQ(ConsentCanvas(), nullptr);
         World().RunFrames(settleFrames);
         return World().ScaledTime();
     }
