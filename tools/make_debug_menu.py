@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the debug menu's templates (assets/prefabs/UDM) and its widget registry asset."""
+"""Writes the debug menu's templates (assets/prefabs/UDM), its widget registry asset and the
+debug aids' templates (assets/prefabs/Debug)."""
 import json
 import os
 
@@ -248,7 +249,45 @@ def menu():
     write("prefabs/UDM/DefaultDebugMenu", root)
 
 
+def overlay_canvas(name, sort, components, children):
+    return obj(name, [
+        rect(),
+        {"type": "Engine.Canvas", "fields": {"renderMode": 0, "sortOrder": sort}},
+        {"type": "Engine.CanvasScaler", "fields": {
+            "scaleMode": 1, "referenceResolution": v2(1080, 1920), "matchWidthOrHeight": 1}}] + components,
+        children, id="root")
+
+
+def aids():
+    write("prefabs/Debug/PerformanceOverlay", overlay_canvas("PerformanceOverlay", 1100, [
+        {"type": "Game.PerformanceOverlay", "fields": {"m_text": ref("text")}}],
+        [obj("Readout", [rect((0, 1), (0, 1), (0, 1), (12, -12), (420, 110)),
+                         image(color(0, 0, 0, 0.55))], [
+            obj("Text", [stretch(12, 12, 6, 6), text("FPS: -", 36, 0, id="text", c=color(0.6, 1, 0.6))])],
+            active=False)]))
+
+    console = obj("Panel", [
+        rect((0.02, 0.3), (0.98, 0.98)), image(color(0.02, 0.02, 0.04, 0.9), True), {"type": "Engine.Button"}],
+        [obj("Title", [rect((0, 1), (1, 1), (0.5, 1), (0, -8), (-40, 70)), text("Log console", 42, 3, bold=True)]),
+         obj("Close", [rect((1, 1), (1, 1), (1, 1), (-12, -8), (180, 80)), image(color(0.6, 0.2, 0.2), True, id="closebg"),
+                       {"type": "Engine.Button", "id": "close", "fields": {"targetGraphic": ref("closebg")}}],
+             [obj("Label", [stretch(), text("Close", 36)])]),
+         obj("Clear", [rect((1, 1), (1, 1), (1, 1), (-204, -8), (180, 80)), image(color(0.3, 0.3, 0.4), True, id="clearbg"),
+                       {"type": "Engine.Button", "id": "clear", "fields": {"targetGraphic": ref("clearbg")}}],
+             [obj("Label", [stretch(), text("Clear", 36)])]),
+         obj("Lines", [stretch(16, 16, 100, 16), {"type": "Engine.RectMask"}], [
+             obj("Text", [stretch(), text("", 26, 6, id="lines")])])],
+        id="panel", active=False)
+    write("prefabs/Debug/LogConsole", overlay_canvas("LogConsole", 1200, [
+        {"type": "Game.LogConsole", "fields": {
+            "m_panel": ref("panel", "Engine.RectTransform"), "m_text": ref("lines"),
+            "m_closeButton": ref("close"), "m_clearButton": ref("clear")}}], [console]))
+
+    write("prefabs/Debug/DebugPathNode", obj("DebugPathNode", [{"type": "Game.PathNode"}]))
+
+
 if __name__ == "__main__":
     widgets()
     registry()
     menu()
+    aids()

@@ -2,6 +2,7 @@
 
 #include "Engine/Scenes/ComponentRegistry.h"
 #include "Engine/Scenes/RegisterEngineTypes.h"
+#include "Game/Debug/RegisterDebugTypes.h"
 #include "Game/RegisterSceneGameTypes.h"
 #include "Game/Scenes/Gameplay/Bullets/RegisterBullets.h"
 #include "Game/Scenes/Gameplay/Environment/RegisterEnvironmentTypes.h"
@@ -43,6 +44,7 @@ void RegisterGameTypes(Engine::ComponentRegistry& registry) {
     Parvenox::ProceduralPolygons::RegisterProceduralPolygonTypes(registry);
     Parvenox::Analytics::RegisterAnalyticsTypes(registry);
     Parvenox::UserConsent::RegisterUserConsentTypes(registry);
+    RegisterDebugTypes(registry);
     if (&registry == &Engine::ComponentRegistry::Global()) done = &registry;
 }
 

@@ -7,15 +7,18 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Log.h"
+#include "Engine/Scenes/SceneLoader.h"
 #include "Engine/Tween/Tweens.h"
 #include "Game/Configs/LevelsConfig.h"
 #include "Game/Startup/AnalyticsInitialization.h"
 #include "Game/Startup/UserConsentService.h"
+#include "Game/Debug/InvisibleUI.h"
 #include "Modules/Elusive/ElusiveIntJsonConverter.h"
 #include "Modules/EventBus/DefaultEventBus.h"
 #include "Modules/ObjectTracker/ObjectTrackerDebugInfo.h"
 #include "Modules/SessionTracker/SessionTracker.h"
 #include "Modules/Storage/DefaultJsonStorage.h"
+#include "Modules/UDM/DebugMenuController.h"
 #include "Modules/Utility/BackButtonListener.h"
 
 namespace Game {
@@ -84,6 +87,16 @@ void Preloading::FinishInitialization(Engine::Generator<int>& sequence) {
 void Preloading::MaybeShowDebugMenu() {
     if (!IsDebugMenuEnabled()) return;
     ObjectTrackerDebugInfo::ShowDebugInfo();
+    // Bad debug data is logged; the game starts without the aid.
+    try {
+        for (const char* aid : {kPerformanceOverlayPath, kLogConsolePath})
+            Engine::KeepAcrossLoads(Engine::Instantiate(Engine::TemplateRef(aid), Engine::Vector3(0.0f), Engine::Quaternion(1, 0, 0, 0)));
+        UDM::DebugMenuController* menu = UDM::DebugMenuLoading::LoadDefaultDebugMenu();
+        if (Engine::SceneObject* button = menu->DebugButton()) button->AddComponent<InvisibleUI>();
+        menu->SetDebugButtonVerticalAnchor(0.75f);
+    } catch (const std::exception& e) {
+        Engine::Log::Error(fmt::format("[Startup] debug aids not shown: {}", e.what()));
+    }
 }
 
 }  // namespace Game

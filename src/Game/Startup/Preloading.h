@@ -54,6 +54,9 @@ public:
     static int TargetFrameRateFor(Engine::RefreshRatio ratio);
 
     static constexpr float kFixedStep = 1.0f / 60.0f;
+    // Templates of the debug builds' aids.
+    static constexpr const char* kPerformanceOverlayPath = "prefabs/Debug/PerformanceOverlay";
+    static constexpr const char* kLogConsolePath = "prefabs/Debug/LogConsole";
 };
 
 }  // namespace Game
