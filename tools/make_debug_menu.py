@@ -127,19 +127,20 @@ def widgets():
          obj("Title", [stretch(left=100, right=16), text("", align=3, id="title")])], id="root"))
 
     for kind, whole in (("FloatSlider", False), ("IntSlider", True)):
-        write(WIDGETS + kind, obj(kind, [
-            rect(), layout(90),
+        # The control's own rectangle is the track, so a tap lands where the handle goes.
+        control = obj("Control", [
+            stretch(24, 200, 28, 28),
             {"type": "Engine.Slider", "id": "slider", "fields": {
                 "wholeNumbers": whole, "targetGraphic": ref("track"),
-                "fillRect": ref("fill", "Engine.RectTransform"), "handleRect": ref("handle", "Engine.RectTransform")}},
-            {"type": "UDM.UI.Default" + kind, "fields": {
-                "m_valueText": ref("value"), "m_slider": ref("slider")}}],
-            [obj("Track", [stretch(24, 200, 30, 30), image(color(0.12, 0.13, 0.17), True, id="track")]),
-             obj("FillArea", [stretch(24, 200, 30, 30)], [
-                 obj("Fill", [rect(), image(color(0.85, 0.5, 0.12))], id="fill")]),
-             obj("HandleArea", [stretch(24, 200, 10, 10)], [
-                 obj("Handle", [rect(size=(36, 0)), image(color(0.95, 0.95, 0.95))], id="handle")]),
-             obj("Value", [rect((1, 0), (1, 1), (1, 0.5), (-16, 0), (170, 0)), text("", align=5, id="value")])],
+                "fillRect": ref("fill", "Engine.RectTransform"), "handleRect": ref("handle", "Engine.RectTransform")}}],
+            [obj("Track", [stretch(), image(color(0.12, 0.13, 0.17), True, id="track")]),
+             obj("FillArea", [stretch()], [obj("Fill", [rect(), image(color(0.85, 0.5, 0.12))], id="fill")]),
+             obj("HandleArea", [stretch(0, 0, -18, -18)], [
+                 obj("Handle", [rect(size=(36, 0)), image(color(0.95, 0.95, 0.95))], id="handle")])])
+        write(WIDGETS + kind, obj(kind, [
+            rect(), layout(90),
+            {"type": "UDM.UI.Default" + kind, "fields": {"m_valueText": ref("value"), "m_slider": ref("slider")}}],
+            [control, obj("Value", [rect((1, 0), (1, 1), (1, 0.5), (-16, 0), (170, 0)), text("", align=5, id="value")])],
             id="root"))
 
     write(WIDGETS + "Label", obj("Label", [
@@ -230,7 +231,7 @@ def menu():
              id="viewport")])
     root = obj("DefaultDebugMenu", [
         rect(),
-        {"type": "Engine.Canvas", "fields": {"renderMode": 0, "sortOrder": 1000}},
+        {"type": "Engine.Canvas", "fields": {"renderMode": 0, "sortOrder": 2000}},
         {"type": "Engine.CanvasScaler", "fields": {
             "scaleMode": 1, "referenceResolution": v2(1080, 1920), "matchWidthOrHeight": 1}},
         {"type": "UDM.DebugMenuController", "fields": {
@@ -259,7 +260,7 @@ def overlay_canvas(name, sort, components, children):
 
 
 def aids():
-    write("prefabs/Debug/PerformanceOverlay", overlay_canvas("PerformanceOverlay", 1100, [
+    write("prefabs/Debug/PerformanceOverlay", overlay_canvas("PerformanceOverlay", 2100, [
         {"type": "Game.PerformanceOverlay", "fields": {"m_text": ref("text")}}],
         [obj("Readout", [rect((0, 1), (0, 1), (0, 1), (12, -12), (420, 110)),
                          image(color(0, 0, 0, 0.55))], [
@@ -278,7 +279,7 @@ def aids():
          obj("Lines", [stretch(16, 16, 100, 16), {"type": "Engine.RectMask"}], [
              obj("Text", [stretch(), text("", 26, 6, id="lines")])])],
         id="panel", active=False)
-    write("prefabs/Debug/LogConsole", overlay_canvas("LogConsole", 1200, [
+    write("prefabs/Debug/LogConsole", overlay_canvas("LogConsole", 2200, [
         {"type": "Game.LogConsole", "fields": {
             "m_panel": ref("panel", "Engine.RectTransform"), "m_text": ref("lines"),
             "m_closeButton": ref("close"), "m_clearButton": ref("clear")}}], [console]))

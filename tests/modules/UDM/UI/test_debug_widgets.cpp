@@ -33,7 +33,9 @@ C& As(I& widget) {
     return dynamic_cast<C&>(widget);
 }
 
-Engine::UI::Slider& ControlOf(Engine::Component& widget) { return *widget.Owner()->GetComponent<Engine::UI::Slider>(); }
+Engine::UI::Slider& ControlOf(Engine::Component& widget) {
+    return *widget.Owner()->GetComponentInChildren<Engine::UI::Slider>();
+}
 
 std::string ValueTextOf(Engine::Component& widget, const std::string& child) {
     Engine::Transform& t = widget.Owner()->GetTransform();
