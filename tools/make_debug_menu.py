@@ -261,11 +261,12 @@ def overlay_canvas(name, sort, components, children):
 
 def aids():
     write("prefabs/Debug/PerformanceOverlay", overlay_canvas("PerformanceOverlay", 2100, [
-        {"type": "Game.PerformanceOverlay", "fields": {"m_text": ref("text")}}],
+        {"type": "Game.PerformanceOverlay", "fields": {
+            "m_panel": ref("readout", "Engine.RectTransform"), "m_text": ref("text")}}],
         [obj("Readout", [rect((0, 1), (0, 1), (0, 1), (12, -12), (420, 110)),
                          image(color(0, 0, 0, 0.55))], [
             obj("Text", [stretch(12, 12, 6, 6), text("FPS: -", 36, 0, id="text", c=color(0.6, 1, 0.6))])],
-            active=False)]))
+            id="readout", active=False)]))
 
     console = obj("Panel", [
         rect((0.02, 0.3), (0.98, 0.98)), image(color(0.02, 0.02, 0.04, 0.9), True), {"type": "Engine.Button"}],

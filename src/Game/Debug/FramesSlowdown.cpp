@@ -24,7 +24,9 @@ FramesSlowdown& FramesSlowdown::Instance() {
 
 int FramesSlowdown::FramesForSlider(float value) {
     const float iterations = std::tan(value * 1.5707964f) * 10000000.0f;
-    // Positions at the very end of the range would overflow; they burn the most an int holds.
+    // Near the end of the range the count outgrows an int: the most an int holds. Past π/2 the
+    // tangent turns negative: nothing.
+    if (!(iterations >= 0.0f)) return 0;
     if (!(iterations < static_cast<float>(INT_MAX))) return INT_MAX;
     return static_cast<int>(iterations);
 }

@@ -56,6 +56,7 @@ void LogConsole::Clear() {
     {
         std::lock_guard lock(m_mutex);
         m_lines.clear();
+        m_dirty = true;
     }
     Refresh();
 }

@@ -20,11 +20,16 @@ void PerformanceOverlay::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-void PerformanceOverlay::SetShown(bool shown) {
-    if (m_text) m_text->Owner()->SetActive(shown);
+Engine::SceneObject* PerformanceOverlay::Panel() const {
+    if (m_panel) return m_panel->Owner();
+    return m_text ? m_text->Owner() : nullptr;
 }
 
-bool PerformanceOverlay::IsShown() const { return m_text && m_text->Owner()->IsActiveSelf(); }
+void PerformanceOverlay::SetShown(bool shown) {
+    if (Engine::SceneObject* panel = Panel()) panel->SetActive(shown);
+}
+
+bool PerformanceOverlay::IsShown() const { return Panel() && Panel()->IsActiveSelf() && m_text; }
 
 std::string PerformanceOverlay::Describe(float framesPerSecond, std::uint64_t residentBytes) {
     return fmt::format("FPS: {:.1f}\nMemory: {:.1f} MB", framesPerSecond,

@@ -4,6 +4,7 @@
 
 #include "Engine/Component.h"
 #include "Engine/Handle.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 
 namespace Game {
@@ -15,6 +16,7 @@ public:
     static constexpr std::string_view kTypeName = "Game.PerformanceOverlay";
     template <class V>
     void VisitFields(V& v) {
+        v.Field("m_panel", m_panel);
         v.Field("m_text", m_text);
     }
     static constexpr float kRefreshSeconds = 0.5f;
@@ -33,6 +35,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    Engine::SceneObject* Panel() const;
+
+    Engine::Handle<Engine::UI::RectTransform> m_panel;  // shown and hidden; the text's object when unset
     Engine::Handle<Engine::UI::Text> m_text;
     float m_elapsed = 0.0f;
     int m_frames = 0;
