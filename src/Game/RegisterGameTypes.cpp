@@ -12,6 +12,7 @@
 #include "Game/Scenes/Gameplay/TemplateSpawner.h"
 #include "Game/Scenes/Gameplay/Pathfinding/RegisterPathfinding.h"
 #include "Game/Scenes/Gameplay/Towers/RegisterTowers.h"
+#include "Game/Scenes/Gameplay/Tutorial/RegisterTutorialTypes.h"
 #include "Game/Scenes/Gameplay/UI/RegisterShopTypes.h"
 #include "Game/Scenes/Gameplay/UI/RegisterTouchInputTypes.h"
 #include "Game/Scenes/Gameplay/UI/RegisterHudTypes.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes(Engine::ComponentRegistry& registry) {
     RegisterTouchInputTypes(registry);
     RegisterShopTypes(registry);
     RegisterHudTypes(registry);
+    RegisterTutorialTypes(registry);
     RegisterTemplateSpawner(registry);
     Parvenox::SafeArea::RegisterSafeAreaTypes(registry);
     UDM::RegisterDebugMenuTypes(registry);

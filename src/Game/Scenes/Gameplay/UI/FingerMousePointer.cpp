@@ -1,10 +1,8 @@
 #include "Game/Scenes/Gameplay/UI/FingerMousePointer.h"
 
-#include <cmath>
-
 #include "Engine/Input.h"
 #include "Engine/Input/TouchInput.h"
-#include "Engine/Tween/Tweens.h"
+#include "Game/Scenes/Gameplay/UI/CanvasGroupFade.h"
 #include "Modules/ObjectTracker/ObjectTrackerExtensions.h"
 
 namespace Game {
@@ -32,21 +30,7 @@ void FingerMousePointer::OnUpdate() {
 void FingerMousePointer::SetFingerVisible(bool shouldBeVisible) {
     if (shouldBeVisible == m_isVisible) return;
     m_isVisible = shouldBeVisible;
-    if (!m_canvasGroup) return;
-
-    Engine::UI::CanvasGroup* group = m_canvasGroup.Get();
-    Engine::Tweens::Kill(group);
-    const float target = shouldBeVisible ? 1.0f : 0.0f;
-    const float duration = m_fadingDuration * std::abs(group->alpha - target);
-    Engine::Handle<Engine::UI::CanvasGroup> handle = m_canvasGroup;
-    Engine::Tweens::Float([handle] { return handle ? handle->alpha : 0.0f; },
-                          [handle](const float& alpha) {
-                              if (handle) handle->alpha = alpha;
-                          },
-                          target, duration)
-        ->SetEase(m_fadingEasing)
-        .SetTarget(group)
-        .SetLink(group->Owner());
+    CanvasGroupFade::FadeVisibility(m_canvasGroup, shouldBeVisible, m_fadingDuration, m_fadingEasing);
 }
 
 }  // namespace Game

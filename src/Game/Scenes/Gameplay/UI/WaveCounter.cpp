@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "Engine/Tween/Tweens.h"
+#include "Game/Scenes/Gameplay/UI/CanvasGroupFade.h"
 #include "Game/Scenes/Gameplay/Waves/EnemySpawner.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
@@ -28,25 +28,8 @@ void WaveCounter::ChangeWave(int waveNumber, int totalWaves) {
     if (m_animation) m_animation->Kill();
 
     std::string text = m_waveNumber == 0 ? std::string() : fmt::format("Wave <b>{0}</b>/<b>{1}</b>", m_waveNumber, totalWaves);
-    Engine::Handle<Engine::UI::CanvasGroup> container = m_container;
-    Engine::Handle<Engine::UI::Text> label = m_waveText;
-    auto getAlpha = [container] { return container ? container->alpha : 0.0f; };
-    auto setAlpha = [container](const float& a) {
-        if (container) container->alpha = a;
-    };
-
-    m_animation = Engine::Tweens::CreateSequence();
-    const float alpha = container ? container->alpha : 0.0f;
-    if (alpha > 0.001f)
-        m_animation->Append(Engine::Tweens::Float(getAlpha, setAlpha, 0.0f, alpha * 0.5f * m_textChangeDuration)
-                                ->SetEase(Engine::Ease::InQuad));
-    const bool fadeIn = !text.empty();
-    m_animation->AppendCallback([label, text = std::move(text)] {
-        if (label) label->SetText(text);
-    });
-    if (fadeIn)
-        m_animation->Append(Engine::Tweens::Float(getAlpha, setAlpha, 1.0f, 0.5f * m_textChangeDuration)
-                                ->SetEase(Engine::Ease::OutQuad));
+    m_animation = CanvasGroupFade::SwapText(m_container, m_waveText, std::move(text), 0.5f * m_textChangeDuration,
+                                            0.5f * m_textChangeDuration);
     m_animation->SetLink(this);
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace Game {
+
+void RegisterTutorialTypes(Engine::ComponentRegistry& registry);
+
+}  // namespace Game
