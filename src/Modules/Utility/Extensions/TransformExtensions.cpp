@@ -46,4 +46,29 @@ Engine::Transform* TransformExtensions::GetTopmostParent(Engine::Transform* tran
     return current;
 }
 
+namespace {
+
+Engine::SceneObject* FirstDescendantNamed(Engine::SceneObject* root, std::string_view name) {
+    Engine::Transform& t = root->GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        Engine::SceneObject* child = t.Child(i)->Owner();
+        if (child->Name() == name) return child;
+        if (Engine::SceneObject* found = FirstDescendantNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Engine::SceneObject* TransformExtensions::FindDescendant(Engine::SceneObject* root, std::string_view path) {
+    if (!root) throw std::invalid_argument("root");
+    Engine::SceneObject* current = root;
+    while (current && !path.empty()) {
+        const size_t slash = path.find('/');
+        current = FirstDescendantNamed(current, path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return current;
+}
+
 }  // namespace Game

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -29,6 +30,9 @@ public:
     static int GetRandomSeedFromPosition(const Engine::Transform* transform);
     // The last live ancestor (the transform itself when it has no parent).
     static Engine::Transform* GetTopmostParent(Engine::Transform* transform);
+    // The object reached from `root` by a "/"-separated path of names, each the first descendant
+    // of that name (depth first, inactive ones included) below the one before; null when one is missing.
+    static Engine::SceneObject* FindDescendant(Engine::SceneObject* root, std::string_view path);
 
     // The top centre of the box around the world bounds of every T (a renderer kind) on the
     // transform's active descendants, itself included; the box starts empty at the transform's position.

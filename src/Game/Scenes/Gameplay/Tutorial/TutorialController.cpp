@@ -6,10 +6,48 @@
 #include "Game/Scenes/Gameplay/Tutorial/Stages/Tutorial4_Buy.h"
 #include "Game/Scenes/Gameplay/Tutorial/Stages/TutorialMessage.h"
 #include "Game/Scenes/Gameplay/Tutorial/Stages/TutorialWait.h"
+#include "Modules/ObjectTracker/ObjectTrackerExtensions.h"
+#include "Modules/Utility/Extensions/TransformExtensions.h"
 
 namespace Game {
 
+namespace {
+
+void Assign(Engine::Handle<Engine::SceneObject>& handle, Engine::SceneObject* found) {
+    handle = Engine::Handle<Engine::SceneObject>(found);
+}
+template <class T>
+void Assign(Engine::Handle<T>& handle, Engine::SceneObject* found) {
+    handle = Engine::Handle<T>(found ? found->GetComponent<T>() : nullptr);
+}
+
+}  // namespace
+
+void TutorialController::ResolveLinksInCopies() {
+    for (const LinkInCopy& entry : m_linksInCopies) {
+        Engine::SceneObject* found = entry.spawner ? TransformExtensions::FindDescendant(entry.spawner->Owner(), entry.path)
+                                                   : nullptr;
+        auto set = [&](auto& handle) {
+            Assign(handle, found);
+            if (!handle)
+                Engine::Log::Errorf("[Tutorial] Link '{0}': nothing at '{1}' in the spawned copy", entry.link, entry.path);
+        };
+        if (entry.link == "finger") set(m_links.finger);
+        else if (entry.link == "buyButton") set(m_links.buyButton);
+        else if (entry.link == "bridge") set(m_links.bridge);
+        else if (entry.link == "text") set(m_links.text);
+        else if (entry.link == "wavesCounter") set(m_links.wavesCounter);
+        else if (entry.link == "controller") set(m_links.controller);
+        else Engine::Log::Errorf("[Tutorial] '{0}' is not a tutorial link", entry.link);
+    }
+}
+
+void TutorialController::OnCreate() { ObjectTrackerExtensions::Track<TutorialController>(this); }
+
 void TutorialController::OnStart() {
+    ResolveLinksInCopies();
+    // Shown again when the last stage ends.
+    if (m_links.wavesCounter) m_links.wavesCounter->SetActive(false);
     if (const std::string missing = m_links.Missing(); !missing.empty())
         Engine::Log::Errorf("[Tutorial] '{0}' has links that are not set: {1}", Owner()->Name(), missing);
 

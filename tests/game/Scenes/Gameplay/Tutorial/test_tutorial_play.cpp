@@ -1,0 +1,121 @@
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "Engine/Log.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Scene.h"
+#include "Engine/Scenes/SceneManager.h"
+#include "Engine/Storage/KeyValueStore.h"
+#include "Game/Scenes/Gameplay/Environment/Currency.h"
+#include "Game/Scenes/Gameplay/Environment/RotatingPlatform.h"
+#include "Game/Scenes/Gameplay/Towers/Tower.h"
+#include "Game/Scenes/Gameplay/Towers/TowerSlotButton.h"
+#include "Game/Scenes/Gameplay/Tutorial/TutorialController.h"
+#include "Game/Scenes/Gameplay/Tutorial/TutorialFinger.h"
+#include "Game/Scenes/Gameplay/Tutorial/TutorialText.h"
+#include "Game/Scenes/Gameplay/UI/GameOverScreen.h"
+#include "Game/Scenes/Gameplay/UI/GameWonScreen.h"
+#include "Game/Scenes/Gameplay/UI/TowerPlate.h"
+#include "Game/Scenes/Gameplay/UI/TowersScreen.h"
+#include "Game/Scenes/Gameplay/Units/Enemy.h"
+#include "Game/Scenes/Gameplay/Waves/EnemySpawner.h"
+#include "support/LevelPlay.h"
+
+using namespace Game;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 30.0;
+
+// The first tutorial level played as a new player follows it: only the taps it asks for.
+class TutorialPlay : public TestSupport::LevelPlay {
+protected:
+    TutorialController* Tutorial() { return ObjectTracker::GetAny<TutorialController>(); }
+    const std::string& Caption() { return Tutorial()->Links().text->Text(); }
+    bool Paused() { return ObjectTracker::GetAny<EnemySpawner>()->IsPaused(); }
+
+    // Frames until the caption reads `text`; answers the time it took.
+    double UntilCaption(const std::string& text, double limit = 60.0) {
+        const double start = World().ScaledTime();
+        while (Caption() != text && World().ScaledTime() < start + limit) Frame();
+        EXPECT_EQ(Caption(), text);
+        return World().ScaledTime() - start;
+    }
+    void TapBridge() {
+        Engine::SceneObject* bridge = Tutorial()->Links().bridge.Get();
+        TapAt(WorldPixel(bridge->GetTransform().Position()), 1);
+    }
+};
+
+TEST_F(TutorialPlay, ANewPlayerTurnsTheBridgeTwiceBuysATowerAndTheLevelGoesOn) {
+    Engine::LogCapture log;
+    Open("Tutorial1", 1, kFrame, 1);
+    ASSERT_NE(Tutorial(), nullptr);
+    EXPECT_EQ(Tutorial()->Links().Missing(), "") << "every link set";
+    Engine::SceneObject* counter = Tutorial()->Links().wavesCounter.Get();
+    EXPECT_FALSE(counter->IsActiveSelf()) << "the wave counter waits for the end of the tutorial";
+
+    UntilCaption("Enemies appear from the portal", 2.0);
+    UntilCaption("Don't let them reach your base!");
+    UntilCaption("Rotate the bridge, to make enemies path longer");
+    EXPECT_TRUE(Paused());
+    TutorialFinger* hand = Tutorial()->Links().finger.Get();
+    EXPECT_EQ(hand->Target(), Tutorial()->Links().bridge.Get());
+    for (int i = 0; i < 75 && !hand->IsVisible(); ++i) Frame();
+    EXPECT_TRUE(hand->IsVisible()) << "the hand shows the tap";
+
+    // The robots walked the short way; none came near the base yet.
+    auto* bridge = Spawned("RotatingBridge")->GetComponent<RotatingPlatform>();
+    TapBridge();
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(bridge->CurrentAngleIndex(), 1);
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(hand->IsVisible());
+
+    UntilCaption("Towers only shoot when they are on the path from portal to the base");
+    UntilCaption("Rotate the bridge again to enable left tower");
+    EXPECT_TRUE(Paused());
+    TapBridge();
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(bridge->CurrentAngleIndex(), 0);
+    EXPECT_FALSE(Paused());
+
+    UntilCaption("You've earned some gold");
+    auto* currency = ObjectTracker::GetAny<Currency>();
+    EXPECT_GT(currency->CurrentMoney(), 10) << "kills paid";
+
+    // The buy stage: the hand points at where to buy; a bought tower doesn't end the stage.
+    while (Tutorial()->RemainingStages() > 1) Frame();
+    const double buyStart = World().ScaledTime();
+    UntilCaption("Let's buy a new tower");
+    EXPECT_TRUE(Paused());
+    Engine::SceneObject* buy = Tutorial()->Links().buyButton.Get();
+    EXPECT_EQ(hand->Target(), buy);
+    auto* site = buy->GetComponentInChildren<TowerSlotButton>();
+    ASSERT_NE(site, nullptr);
+    const int towersBefore = ObjectTracker::Count<Tower>();
+    TapAt(WorldPixel(buy->GetTransform().Position()), 30);
+    auto* shop = ObjectTracker::GetAny<TowersScreen>();
+    ASSERT_TRUE(shop->IsOpen());
+    TapAt(UiPixel(FindChild(FindChild(shop->Owner(), "PlateBasic"), "BuyButton")), 30);
+    EXPECT_TRUE(site->HasTower());
+    EXPECT_EQ(ObjectTracker::Count<Tower>(), towersBefore + 1);
+    EXPECT_EQ(Caption(), "Let's buy a new tower") << "the stage runs its 20 s";
+    EXPECT_TRUE(Paused());
+
+    while (Tutorial()->RemainingStages() > 0 && World().ScaledTime() < buyStart + 40.0) Frame();
+    EXPECT_EQ(Tutorial()->RemainingStages(), 0u);
+    EXPECT_NEAR(World().ScaledTime() - buyStart, 20.0, 1.5 * kFrame) << "20 s after the stage started";
+    for (int i = 0; i < 15; ++i) Frame();
+    EXPECT_TRUE(counter->IsActiveSelf()) << "the wave counter shows";
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(Caption(), "");
+    EXPECT_FALSE(hand->IsVisible());
+
+    EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 0);
+}
+
+}  // namespace
