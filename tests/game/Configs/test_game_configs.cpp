@@ -66,14 +66,16 @@ TEST(LevelsConfigTest, EmptyListsAreLoggedAndTheOtherListStandsIn) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
-TEST(LevelsConfigTest, TheShippedAssetOpensLevel1First) {
+TEST(LevelsConfigTest, TheShippedAssetOpensTheTutorialFirstThenLevel1) {
     Engine::Assets::SetRoot(BW_ASSETS_DIR);
     Engine::LogCapture log;
     auto config = Engine::Assets::Load<LevelsConfig>("LevelsConfig");
     Engine::Assets::SetRoot("assets");
     ASSERT_TRUE(config);
-    EXPECT_EQ(config->GetLevelSceneName(0), "Level1");
-    EXPECT_FALSE(config->levelsGeneral.empty());
+    EXPECT_EQ(config->GetLevelSceneName(0), "Tutorial1");
+    EXPECT_EQ(config->GetLevelSceneName(1), "Tutorial1");
+    EXPECT_EQ(config->GetLevelSceneName(2), "Level1");
+    EXPECT_GE(config->levelsGeneral.size(), 5u);
     EXPECT_TRUE(log.Entries().empty());
 }
 

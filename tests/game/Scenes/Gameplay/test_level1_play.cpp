@@ -242,7 +242,7 @@ TEST_F(Level1Play, WavesWalkToTheBaseAndTheRecordFollows) {
 
 TEST_F(Level1Play, BuildTurnTheBridgeWinAndMoveOnToLevel2) {
     Engine::LogCapture log;
-    const double t0 = Open("Level1", 1, kPlayFrame);
+    const double t0 = Open("Level1", 2, kPlayFrame);  // level 1 is the tutorial
     auto* currency = ObjectTracker::GetAny<Currency>();
     ASSERT_NE(currency, nullptr);
     EXPECT_EQ(currency->CurrentMoney(), 20);
@@ -310,11 +310,11 @@ TEST_F(Level1Play, BuildTurnTheBridgeWinAndMoveOnToLevel2) {
     EXPECT_TRUE(std::any_of(m_robots.begin(), m_robots.end(), [](const Robot& r) { return !r.afterTurn && r.tookLongWay; }));
     EXPECT_TRUE(std::any_of(m_robots.begin(), m_robots.end(), [](const Robot& r) { return r.afterTurn && r.crossedBridge; }));
 
-    // The win screen's next level: stored as level 2, and the start-up scene opens Level2.
+    // The win screen's next level: stored as level 3, and the start-up scene opens Level2.
     TapAt(UiPixel(Find("NextLevelButton")), 3);
     const std::string key = "Game.GameProgressData_storage_$^";
     const auto stored = nlohmann::json::parse(Engine::KeyValueStore::Default().GetString(key, "{}"));
-    EXPECT_EQ(stored.value("levelNumber", -1), 2);
+    EXPECT_EQ(stored.value("levelNumber", -1), 3);
     bool level2 = false;
     for (int i = 0; i < 600 && !level2; ++i) {
         World().RunFrame();

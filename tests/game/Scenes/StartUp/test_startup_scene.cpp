@@ -91,7 +91,7 @@ TEST_F(StartUpScene, ChoosesTheLevelFromTheStoredRecord) {
         std::string expectedScene;
     };
     // An empty tutorial list keeps the shipped configuration; the other one tells level 3 from level 1.
-    for (const Case& c : {Case{0, {}, 1, false, "Level1"}, Case{3, {}, 3, true, "Level3"},
+    for (const Case& c : {Case{0, {}, 1, false, "Tutorial1"}, Case{3, {}, 3, true, "Level2"},
                           Case{3, {"StartUpScene", "StartUpScene", "Level1"}, 3, true, "Level1"}}) {
         SCOPED_TRACE("stored level " + std::to_string(c.stored));
         TestSupport::TestWorld test;
@@ -150,9 +150,9 @@ TEST_F(StartUpScene, OpensTheFirstLevelBehindTheCubeCover) {
             break;
         }
         if (coveredAt < 0 && cover->StartAnimationIsFinished()) coveredAt = frame;
-        if (levelAt < 0 && IsActive("Level1")) {
+        if (levelAt < 0 && IsActive("Tutorial1")) {
             levelAt = frame;
-            EXPECT_GE(coveredAt, 0) << "Level1 became active before the screen was covered";
+            EXPECT_GE(coveredAt, 0) << "the first level became active before the screen was covered";
         }
         if (loadedAt < 0 && cover->LoadingIsFinished()) loadedAt = frame;
         if (uncoverSeenAt < 0 && disappearance->IsActiveSelf()) uncoverSeenAt = frame;
