@@ -78,6 +78,9 @@ class Level:
         self.sites = []
         self.extra = []      # objects placed under the level root after the sites
         self.scene_tail = []  # root objects after the UI
+        # Frames the whole field from the portals to the base between the HUD's bars.
+        self.camera = (0, 17.5, -12.6)
+        self.camera_pitch = 54
 
     def node(self, nid, x, z, y=0.0):
         self.nodes[nid] = (x, y, z)
@@ -149,7 +152,7 @@ class Level:
             spawner("LevelCore", "prefabs/Level/LevelCore", overrides={
                 "levelSetup": {"Game.LevelSetup": {"m_gameConfig": {"$asset": "Configs/GameConfig_" + self.name}}},
                 "currency": {"Game.Currency": {"m_initialMoney": self.money}}}, oid="levelCore"),
-            spawner("Camera", "prefabs/Level/MainCamera", (0, 14, -12), (50, 0, 0)),
+            spawner("Camera", "prefabs/Level/MainCamera", self.camera, (self.camera_pitch, 0, 0)),
             root,
             spawner("LevelUI", "prefabs/Level/LevelUI", oid="levelUi"),
         ] + self.scene_tail}
@@ -233,7 +236,7 @@ def tutorial_ui():
         {"type": "Engine.CanvasScaler", "fields": {"scaleMode": 1, "referenceResolution": {"x": 1080, "y": 1920},
                                                    "matchWidthOrHeight": 1}}], children=[
         obj("Caption", oid="caption", components=[
-            rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -300), (980, 170)),
+            rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 50), (1000, 170)),
             {"type": "Engine.CanvasGroup", "id": "captionGroup", "fields": {"alpha": 0, "blocksRaycasts": False}},
             {"type": "Game.TutorialText", "fields": {"m_container": ref("captionGroup"), "m_text": ref("captionText"),
                                                      "m_fadingDuration": 0.3}}], children=[
