@@ -289,7 +289,7 @@ def tutorial1():
         spawner("LeftTower", "prefabs/Towers/Basic", (-2.6, 0, -0.6), overrides={
             "tower": {"Game.Tower": {"TowerConfig": {"$asset": "Towers/Basic"}}}}),
     ]))
-    for x, z in [(0.6, -2.5), (-2.6, -3.8), (1.0, 6.6), (0.6, 1.2)]:
+    for x, z in [(0.6, -2.5), (1.0, 6.6), (-2.6, -3.8), (0.6, 1.2)]:
         lv.site(x, z)
     lv.decor += [shape("Rock", "Sphere", (-4.0, 0.25, -6.9), (1.0, 0.6, 0.9), "Stone"),
                  shape("Bush", "Sphere", (4.0, 0.35, -6.8), (0.9, 0.8, 0.9), "Grass"),
