@@ -55,6 +55,11 @@ World& World::Current() {
 
 World* World::TryCurrent() { return g_current; }
 
+ModuleStates& World::DetachedState() {
+    static ModuleStates states;
+    return states;
+}
+
 // ---------------------------------------------------------------- scenes
 
 Scene* World::CreateScene(std::string name, int buildIndex) {

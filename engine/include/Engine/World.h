@@ -20,6 +20,21 @@ class Object;
 class Scene;
 class SceneObject;
 
+// One typed slot per engine module for the state it keeps (render lists, caches, queues).
+class ModuleStates {
+public:
+    std::shared_ptr<void>& Slot(std::type_index module) { return m_slots[module]; }
+    template <class T>
+    T& Get() {
+        std::shared_ptr<void>& slot = m_slots[typeid(T)];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+private:
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_slots;
+};
+
 // The running game: scenes, objects, the frame loop, time, routines.
 // One world is current at a time; creating one makes it current.
 class World {
@@ -118,9 +133,20 @@ public:
     static void SetReferenceReleaser(ReferenceReleaserFn fn);
 
     // Per-world state of an engine module (e.g. the scene manager), dropped with the world.
-    std::shared_ptr<void>& ModuleState(std::type_index module) { return m_moduleState[module]; }
+    std::shared_ptr<void>& ModuleState(std::type_index module) { return m_moduleState.Slot(module); }
+    // The module state of type T, made (default-constructed) on first use.
+    template <class T>
+    T& State() { return m_moduleState.Get<T>(); }
+    // The current world's state of type T; outside any world, the one kept for code that runs
+    // before or between worlds (set-up, tools, tests).
+    template <class T>
+    static T& CurrentState() {
+        World* world = TryCurrent();
+        return world ? world->State<T>() : DetachedState().Get<T>();
+    }
 
 private:
+    static ModuleStates& DetachedState();
     void RunStarts();
     void ResumeRoutines(bool endOfFrame);
     bool WaitSatisfied(RoutineState& state, bool endOfFrame) const;
@@ -190,7 +216,7 @@ private:
     bool m_inFrame = false;
 
     World* m_previous = nullptr;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> m_moduleState;
+    ModuleStates m_moduleState;
 };
 
 // Shortcuts on the current world.

@@ -10,12 +10,12 @@
 namespace Engine {
 
 Camera* Camera::Main() {
-    for (Camera* c : RenderLists::Get().cameras)
+    for (Camera* c : World::CurrentState<RenderLists>().cameras)
         if (c->IsActiveAndEnabled() && c->Owner()->Tag() == kMainCameraTag) return c;
     return nullptr;
 }
 
-const std::vector<Camera*>& Camera::AllCameras() { return RenderLists::Get().cameras; }
+const std::vector<Camera*>& Camera::AllCameras() { return World::CurrentState<RenderLists>().cameras; }
 
 void Camera::OnEnable() { RenderLists::Get().cameras.push_back(this); }
 void Camera::OnDisable() { RenderLists::Remove(RenderLists::Get().cameras, this); }

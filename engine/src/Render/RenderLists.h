@@ -2,20 +2,19 @@
 #include <algorithm>
 #include <vector>
 
+#include "Engine/World.h"
+
 namespace Engine {
 
 class ARenderComponent;
 class Camera;
 
-// Enabled render components and cameras, kept by their OnEnable / OnDisable.
+// Enabled render components and cameras of a world, kept by their OnEnable / OnDisable.
 struct RenderLists {
     std::vector<Camera*> cameras;
     std::vector<ARenderComponent*> drawables;
 
-    static RenderLists& Get() {
-        static RenderLists lists;
-        return lists;
-    }
+    static RenderLists& Get() { return World::CurrentState<RenderLists>(); }
     template <class T>
     static void Remove(std::vector<T*>& list, T* item) {
         auto it = std::find(list.begin(), list.end(), item);

@@ -10,6 +10,7 @@
 #include "Engine/Component.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Serialization/Assets.h"
 #include "Engine/Transform.h"
 #include "Engine/World.h"
 
@@ -18,22 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Relative, inside the assets folder: no absolute paths, "..", back-slashes or NULs.
-bool IsSafeRelativePath(std::string_view path) {
-    if (path.empty() || path.front() == '/') return false;
-    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string_view::npos) end = path.size();
-        std::string_view segment = path.substr(start, end - start);
-        if (segment.empty() || segment == "." || segment == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
-std::map<std::string, std::shared_ptr<const SceneData>, std::less<>> g_templates;
+// A world's parsed template files, by file.
+struct TemplateCache {
+    std::map<std::string, std::shared_ptr<const SceneData>, std::less<>> files;
+};
 
 // One object of the file while it is built.
 struct PendingObject {
@@ -300,14 +289,14 @@ std::shared_ptr<const SceneData> SceneData::FromText(std::string file, std::stri
 }
 
 bool SceneData::Exists(std::string_view relativePath) {
-    if (!IsSafeRelativePath(relativePath)) return false;
+    if (!Assets::IsInsidePath(relativePath)) return false;
     std::error_code error;
     return fs::is_regular_file(fs::path(Assets::Root()) / std::string(relativePath), error);
 }
 
 std::shared_ptr<const SceneData> SceneData::Read(std::string_view relativePath) {
     const std::string name(relativePath);
-    if (!IsSafeRelativePath(relativePath)) throw SceneDataError(name, "", "", "", "not a path inside the assets folder");
+    if (!Assets::IsInsidePath(relativePath)) throw SceneDataError(name, "", "", "", "not a path inside the assets folder");
     const fs::path file = fs::path(Assets::Root()) / name;
     std::error_code error;
     if (!fs::is_regular_file(file, error)) throw SceneDataError(name, "", "", "", "the file is missing");
@@ -325,15 +314,16 @@ std::vector<SceneObject*> SceneLoader::Build(const SceneData& data, Scene* scene
 std::shared_ptr<const SceneData> TemplateRef::Data() const {
     if (m_path.empty()) throw std::invalid_argument("template: no path set");
     const std::string relative = m_path + ".json";
+    auto& files = World::CurrentState<TemplateCache>().files;
     const std::string key = (fs::path(Assets::Root()) / relative).string();
-    auto it = g_templates.find(key);
-    if (it != g_templates.end()) return it->second;
+    auto it = files.find(key);
+    if (it != files.end()) return it->second;
     auto data = SceneData::Read(relative);
-    g_templates.emplace(key, data);
+    files.emplace(key, data);
     return data;
 }
 
-void ClearTemplateCache() { g_templates.clear(); }
+void ClearTemplateCache() { World::CurrentState<TemplateCache>().files.clear(); }
 
 SceneObject* Instantiate(const TemplateRef& original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/World.h"
+
 namespace Engine {
 namespace {
 
@@ -16,27 +18,16 @@ namespace fs = std::filesystem;
 
 std::string g_root = "assets";
 JsonSettings g_settings;
-std::map<std::pair<std::string, bool>, std::shared_ptr<Asset>, std::less<>> g_cache;
 
-// Relative, inside resources/: no absolute paths, no "..", no back-slashes or NULs.
-bool IsResourcePath(std::string_view path) {
-    if (path.empty() || path.front() == '/') return false;
-    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string_view::npos) end = path.size();
-        std::string_view segment = path.substr(start, end - start);
-        if (segment.empty() || segment == "." || segment == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
+// A world's loaded assets by resource path and kind (text or not).
+struct AssetCache {
+    std::map<std::pair<std::string, bool>, std::shared_ptr<Asset>, std::less<>> assets;
+};
 
 fs::path ResourceBase(std::string_view path) { return fs::path(g_root) / "resources" / fs::path(std::string(path)); }
 
 std::optional<fs::path> ConfigFile(std::string_view path) {
-    if (!IsResourcePath(path)) return std::nullopt;
+    if (!Assets::IsInsidePath(path)) return std::nullopt;
     fs::path file = ResourceBase(path);
     file += ".asset.json";
     std::error_code error;
@@ -46,7 +37,7 @@ std::optional<fs::path> ConfigFile(std::string_view path) {
 
 // <leaf>.<ext> beside the path, ext without dots; .json first, then .txt, then by name.
 std::optional<fs::path> TextFile(std::string_view path) {
-    if (!IsResourcePath(path)) return std::nullopt;
+    if (!Assets::IsInsidePath(path)) return std::nullopt;
     const fs::path base = ResourceBase(path);
     const std::string prefix = base.filename().string() + ".";
     std::error_code error;
@@ -88,13 +79,27 @@ void Assets::SetRoot(std::string directory) {
 
 const std::string& Assets::Root() { return g_root; }
 
+bool Assets::IsInsidePath(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        std::string_view segment = path.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 AssetKind Assets::GetKind(std::string_view resourcePath) {
     if (ConfigFile(resourcePath)) return AssetKind::Config;
     if (TextFile(resourcePath)) return AssetKind::Text;
     return AssetKind::None;
 }
 
-void Assets::ClearCache() { g_cache.clear(); }
+void Assets::ClearCache() { World::CurrentState<AssetCache>().assets.clear(); }
 
 void Assets::SetJsonSettings(JsonSettings settings) { g_settings = std::move(settings); }
 
@@ -106,12 +111,13 @@ void Assets::AddConverter(std::shared_ptr<IJsonConverter> converter) {
 }
 
 std::shared_ptr<Asset> Assets::FindCached(std::string_view resourcePath, bool text) {
-    auto it = g_cache.find(std::pair(std::string(resourcePath), text));
-    return it == g_cache.end() ? nullptr : it->second;
+    const auto& assets = World::CurrentState<AssetCache>().assets;
+    auto it = assets.find(std::pair(std::string(resourcePath), text));
+    return it == assets.end() ? nullptr : it->second;
 }
 
 void Assets::AddToCache(std::string_view resourcePath, bool text, std::shared_ptr<Asset> asset) {
-    g_cache[std::pair(std::string(resourcePath), text)] = std::move(asset);
+    World::CurrentState<AssetCache>().assets[std::pair(std::string(resourcePath), text)] = std::move(asset);
 }
 
 std::string Assets::LeafName(std::string_view resourcePath) {
@@ -124,7 +130,7 @@ void Assets::ReportBadData(const std::string& file, const std::string& problem) 
 }
 
 std::string Assets::FindFile(std::string_view resourcePath, std::string_view extension) {
-    if (!IsResourcePath(resourcePath)) return {};
+    if (!Assets::IsInsidePath(resourcePath)) return {};
     fs::path file = ResourceBase(resourcePath);
     file += std::string(extension);
     std::error_code error;

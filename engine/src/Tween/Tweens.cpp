@@ -15,37 +15,42 @@
 namespace Engine {
 namespace {
 
-TweenSettings g_settings;
-std::vector<TweenHandle> g_running;
-std::weak_ptr<Object> g_runner;
-World* g_runnerWorld = nullptr;
-bool g_updating = false;
+// A world's tweens: the settings, the running tweens and the object that drives them.
+struct TweenState {
+    TweenSettings settings;
+    std::vector<TweenHandle> running;
+    std::weak_ptr<Object> runner;
+    bool updating = false;
+};
 
 // Drives the tweens once per frame; lives on an object kept across loads.
 class TweenRunner : public Component {
 protected:
     void OnUpdate() override { Tweens::UpdateFrame(Time::DeltaTime(), Time::UnscaledDeltaTime(), Time::FrameCount()); }
     void OnDestroy() override {
-        if (g_runner.lock().get() == this) {
-            g_running.clear();
-            g_runner.reset();
-            g_runnerWorld = nullptr;
+        TweenState& state = World::CurrentState<TweenState>();
+        if (state.runner.lock().get() == this) {
+            state.running.clear();
+            state.runner.reset();
         }
     }
 };
 
-void EnsureRunner() {
+TweenState& RunningState() {
     World* world = World::TryCurrent();
     if (!world) throw std::logic_error("tweens need a running world");
-    auto runner = g_runner.lock();
-    if (runner && runner->IsAlive() && g_runnerWorld == world) return;
-    g_running.clear();
+    TweenState& state = world->State<TweenState>();
+    auto runner = state.runner.lock();
+    if (runner && runner->IsAlive()) return state;
+    state.running.clear();
     SceneObject* object = world->CreateObject("[Tweens]");
     world->KeepAcrossLoads(object);
     auto* component = object->AddComponent<TweenRunner>();
-    g_runner = component->shared_from_this();
-    g_runnerWorld = world;
+    state.runner = component->shared_from_this();
+    return state;
 }
+
+std::vector<TweenHandle>& Running() { return World::CurrentState<TweenState>().running; }
 
 float MixFloat(const float& a, const float& b, float t) { return a + (b - a) * t; }
 Vector2 MixVector2(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * t; }
@@ -107,9 +112,9 @@ protected:
 
 template <class T, class... A>
 std::shared_ptr<T> Make(A&&... args) {
-    EnsureRunner();
+    TweenState& state = RunningState();
     auto tween = std::make_shared<T>(std::forward<A>(args)...);
-    g_running.push_back(tween);
+    state.running.push_back(tween);
     return tween;
 }
 
@@ -129,11 +134,11 @@ TweenHandle OnTransform(TweenHandle tween, Transform& transform) {
 }  // namespace
 
 void Tweens::Init(const TweenSettings& settings) {
-    g_settings = settings;
+    World::CurrentState<TweenState>().settings = settings;
     KillAll(false);
 }
 
-const TweenSettings& Tweens::Settings() { return g_settings; }
+const TweenSettings& Tweens::Settings() { return World::CurrentState<TweenState>().settings; }
 
 TweenHandle Tweens::Move(Transform& t, const Vector3& to, float duration) {
     return OnTransform(MakeValue<Vector3>([&t] { return t.Position(); }, [&t](const Vector3& v) { t.SetPosition(v); },
@@ -220,17 +225,18 @@ SequenceHandle Tweens::CreateSequence() { return Make<Sequence>(); }
 TweenHandle Tweens::Play(TweenHandle tween) {
     if (!tween) throw std::invalid_argument("tween");
     if (tween->m_inSequence) throw std::logic_error("the tween belongs to a sequence");
-    EnsureRunner();
-    if (std::find(g_running.begin(), g_running.end(), tween) == g_running.end()) g_running.push_back(tween);
+    std::vector<TweenHandle>& running = RunningState().running;
+    if (std::find(running.begin(), running.end(), tween) == running.end()) running.push_back(tween);
     return tween;
 }
 
 int Tweens::Kill(const void* target, bool complete) {
     if (!target) return 0;
+    std::vector<TweenHandle>& running = Running();
     int count = 0;
-    const size_t n = g_running.size();
-    for (size_t i = 0; i < n && i < g_running.size(); ++i) {
-        TweenHandle t = g_running[i];
+    const size_t n = running.size();
+    for (size_t i = 0; i < n && i < running.size(); ++i) {
+        TweenHandle t = running[i];
         if (t->m_killed || t->m_inSequence || t->m_target != target) continue;
         t->Kill(complete);
         ++count;
@@ -239,27 +245,31 @@ int Tweens::Kill(const void* target, bool complete) {
 }
 
 int Tweens::KillAll(bool complete) {
+    TweenState& state = World::CurrentState<TweenState>();
+    std::vector<TweenHandle>& running = state.running;
     int count = 0;
-    const size_t n = g_running.size();
-    for (size_t i = 0; i < n && i < g_running.size(); ++i) {
-        TweenHandle t = g_running[i];
+    const size_t n = running.size();
+    for (size_t i = 0; i < n && i < running.size(); ++i) {
+        TweenHandle t = running[i];
         if (t->m_killed || t->m_inSequence) continue;
         t->Kill(complete);
         ++count;
     }
-    if (!g_updating)
-        std::erase_if(g_running, [](const TweenHandle& t) { return t->m_killed || t->m_inSequence; });
+    if (!state.updating)
+        std::erase_if(running, [](const TweenHandle& t) { return t->m_killed || t->m_inSequence; });
     return count;
 }
 
 bool Tweens::IsTweening(const void* target) {
-    return target && std::any_of(g_running.begin(), g_running.end(), [target](const TweenHandle& t) {
+    const std::vector<TweenHandle>& running = Running();
+    return target && std::any_of(running.begin(), running.end(), [target](const TweenHandle& t) {
                return !t->m_killed && !t->m_inSequence && t->m_target == target;
            });
 }
 
 int Tweens::ActiveCount() {
-    return static_cast<int>(std::count_if(g_running.begin(), g_running.end(), [](const TweenHandle& t) {
+    const std::vector<TweenHandle>& running = Running();
+    return static_cast<int>(std::count_if(running.begin(), running.end(), [](const TweenHandle& t) {
         return !t->m_killed && !t->m_inSequence;
     }));
 }
@@ -267,11 +277,13 @@ int Tweens::ActiveCount() {
 void Tweens::Update(float deltaTime, float unscaledDeltaTime) { UpdateFrame(deltaTime, unscaledDeltaTime, -2); }
 
 void Tweens::UpdateFrame(float deltaTime, float unscaledDeltaTime, int64_t frame) {
-    if (g_updating) throw std::logic_error("Tweens::Update is not reentrant");
-    g_updating = true;
-    const size_t n = g_running.size();
+    TweenState& state = World::CurrentState<TweenState>();
+    if (state.updating) throw std::logic_error("Tweens::Update is not reentrant");
+    state.updating = true;
+    std::vector<TweenHandle>& running = state.running;
+    const size_t n = running.size();
     for (size_t i = 0; i < n; ++i) {
-        Tween* t = g_running[i].get();
+        Tween* t = running[i].get();
         if (t->m_killed || t->m_inSequence || t->m_createdFrame == frame) continue;
         if (t->LinkDead()) {
             t->Finish();
@@ -280,12 +292,12 @@ void Tweens::UpdateFrame(float deltaTime, float unscaledDeltaTime, int64_t frame
         try {
             t->Advance(t->m_unscaled ? unscaledDeltaTime : deltaTime);
         } catch (...) {
-            g_updating = false;
+            state.updating = false;
             throw;
         }
     }
-    g_updating = false;
-    std::erase_if(g_running, [](const TweenHandle& t) { return t->m_killed || t->m_inSequence; });
+    state.updating = false;
+    std::erase_if(running, [](const TweenHandle& t) { return t->m_killed || t->m_inSequence; });
 }
 
 }  // namespace Engine

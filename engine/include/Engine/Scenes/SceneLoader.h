@@ -59,7 +59,7 @@ SceneObject* Instantiate(const TemplateRef& original, const Vector3& position, c
 SceneObject* Instantiate(const TemplateRef& original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent, const JsonValue* overrides);
 
-// Forgets parsed template files (they are cached by file).
+// Forgets the current world's parsed template files (they are cached by file in its state).
 void ClearTemplateCache();
 
 }  // namespace Engine

@@ -23,12 +23,16 @@ concept FileAsset = requires(const std::string& file, std::string& problem) {
 
 // Loads resources from <root>/resources/. A resource path has no extension:
 // "Configs/Levels" is resources/Configs/Levels.asset.json (a configuration asset) or
-// resources/Configs/Levels.<ext> (a text asset). Loaded assets are cached by path.
+// resources/Configs/Levels.<ext> (a text asset). Loaded assets are cached by path, in the running
+// world's state.
 class Assets {
 public:
     // The assets folder; "assets" (relative to the working folder) until set.
     static void SetRoot(std::string directory);
     static const std::string& Root();
+    // A relative path that stays inside the folder it is read from: not absolute, no empty, "."
+    // or ".." segments, no back-slashes or NULs.
+    static bool IsInsidePath(std::string_view path);
 
     static AssetKind GetKind(std::string_view resourcePath);
 
