@@ -2,6 +2,8 @@
 #include "Engine/World.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <typeindex>
 #include <unordered_map>
 
@@ -189,32 +191,54 @@ void World::DestroyComponentNow(Component* component) {
     }
 }
 
+namespace {
+
+// The function in `object`'s vtable slot of the virtual `member` of Component. Itanium C++ ABI
+// (g++ and clang++): a pointer to a virtual member function holds 1 + its slot's byte offset, and
+// an object's first word points at its vtable.
+template <class Member>
+const void* VirtualSlot(const Component* object, Member member) {
+    struct Representation {
+        std::ptrdiff_t pointer;
+        std::ptrdiff_t adjustment;
+    };
+    static_assert(sizeof(Member) == sizeof(Representation));
+    Representation r;
+    std::memcpy(&r, &member, sizeof r);
+    const char* vtable;
+    std::memcpy(&vtable, static_cast<const void*>(object), sizeof vtable);
+    const void* slot;
+    std::memcpy(&slot, vtable + (r.pointer - 1), sizeof slot);
+    return slot;
+}
+
+template <class Member>
+bool Overrides(const Component* object, const Component* base, Member member) {
+    return VirtualSlot(object, member) != VirtualSlot(base, member);
+}
+
+}  // namespace
+
 // Which frame callbacks a component type overrides, found once per type, so the frame phases
 // walk only the components that have something to do in them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
 uint8_t World::PhasesOf(Component* component) {
-    using Fn = void (*)(Component*);
     static Component* const base = new Component();  // never freed: compared against for the process
     static std::unordered_map<std::type_index, uint8_t> cache;
     auto [it, added] = cache.try_emplace(std::type_index(typeid(*component)), 0);
     if (added) {
         uint8_t mask = 0;
-        if ((Fn)(component->*(&Component::OnFixedStep)) != (Fn)(base->*(&Component::OnFixedStep))) mask |= 1u << kFixedPhase;
-        if ((Fn)(component->*(&Component::OnUpdate)) != (Fn)(base->*(&Component::OnUpdate))) mask |= 1u << kUpdatePhase;
-        if ((Fn)(component->*(&Component::OnLateUpdate)) != (Fn)(base->*(&Component::OnLateUpdate))) mask |= 1u << kLatePhase;
-        using ContactFn = void (*)(Component*, const Collision&);
-        using TriggerFn = void (*)(Component*, Collider&);
-        if ((ContactFn)(component->*(&Component::OnContactBegin)) != (ContactFn)(base->*(&Component::OnContactBegin)) ||
-            (ContactFn)(component->*(&Component::OnContactEnd)) != (ContactFn)(base->*(&Component::OnContactEnd)) ||
-            (TriggerFn)(component->*(&Component::OnTriggerBegin)) != (TriggerFn)(base->*(&Component::OnTriggerBegin)) ||
-            (TriggerFn)(component->*(&Component::OnTriggerEnd)) != (TriggerFn)(base->*(&Component::OnTriggerEnd)))
+        if (Overrides(component, base, &Component::OnFixedStep)) mask |= 1u << kFixedPhase;
+        if (Overrides(component, base, &Component::OnUpdate)) mask |= 1u << kUpdatePhase;
+        if (Overrides(component, base, &Component::OnLateUpdate)) mask |= 1u << kLatePhase;
+        if (Overrides(component, base, &Component::OnContactBegin) ||
+            Overrides(component, base, &Component::OnContactEnd) ||
+            Overrides(component, base, &Component::OnTriggerBegin) ||
+            Overrides(component, base, &Component::OnTriggerEnd))
             mask |= 1u << kContactBit;
         it->second = mask;
     }
     return it->second;
 }
-#pragma GCC diagnostic pop
 
 void World::RegisterComponent(Component* component) {
     component->m_worldIndex = static_cast<int>(m_components.size());

@@ -54,8 +54,12 @@ public:
     // No pool is created for a type without one.
     static void Remove(Engine::Component* component, std::type_index type);
 
-    // Live view of every type that has a pool.
-    static auto GetKnownTypes() { return std::views::keys(std::as_const(Instances())); }
+    // Every type that has a pool.
+    static std::vector<std::type_index> GetKnownTypes() {
+        std::vector<std::type_index> types;
+        for (const auto& entry : Instances()) types.push_back(entry.first);
+        return types;
+    }
 
     static void SortExistingObjectsByHierarchy();
 

@@ -224,7 +224,6 @@ TEST_F(AnimationTest, AnimatorFollowsParameterTransitions) {
 
 namespace {
 struct Receiver : Component {
-    static constexpr std::string_view kTypeName = "Test.ClipEventReceiver";
     template <class V> void VisitFields(V&) {}
     void Hit(float strength) { hits.push_back(strength); }
     std::vector<float> hits;

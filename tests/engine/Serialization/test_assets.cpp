@@ -39,7 +39,6 @@ public:
 
 class OtherConfig : public Engine::Asset {
 public:
-    static constexpr std::string_view kTypeName = "Tests.OtherConfig";
 };
 
 class AssetsTest : public ::testing::Test {

@@ -48,7 +48,6 @@ float DistanceXZ(const Vector3& a, const Vector3& b) { return glm::length(Engine
 // Put on the kill zone: notes the name of everything its trigger reports.
 class KillZoneProbe : public Engine::Component {
 public:
-    static constexpr std::string_view kTypeName = "Test.KillZoneProbe";
     std::vector<std::string> entered;
 
     template <class V>
