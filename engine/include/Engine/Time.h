@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "Engine/UI/Rect.h"
+#include "Engine/Graphics/Rect.h"
 
 namespace Engine {
 

@@ -5,9 +5,26 @@
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/Canvas.h"
 #include "RenderLists.h"
 
 namespace Engine {
+namespace {
+
+// World-space canvases are hit through the main camera unless set otherwise.
+[[maybe_unused]] const bool g_canvasCameraSet = [] {
+    UI::Canvas::SetDefaultEventCamera([](const Vector2& screen, Vector3& origin, Vector3& direction) {
+        Camera* main = Camera::Main();
+        if (!main) return false;
+        Ray ray = main->ScreenPointToRay(screen);
+        origin = ray.origin;
+        direction = ray.direction;
+        return true;
+    });
+    return true;
+}();
+
+}  // namespace
 
 Camera* Camera::Main() {
     for (Camera* c : World::CurrentState<RenderLists>().cameras)

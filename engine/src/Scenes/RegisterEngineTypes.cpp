@@ -1,10 +1,11 @@
 #include "Engine/Scenes/RegisterEngineTypes.h"
 
+#include "Engine/Animation/RegisterAnimation.h"
+#include "Engine/Audio/RegisterAudio.h"
 #include "Engine/Physics/RegisterPhysics.h"
 #include "Engine/Render/RegisterRender.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Scenes/ComponentRegistry.h"
-#include "Engine/Tween/RegisterMotion.h"
 #include "Engine/UI/RegisterUI.h"
 
 namespace Engine {
@@ -19,7 +20,8 @@ void RegisterEngineTypes(ComponentRegistry& registry) {
     RegisterSceneTypes(registry);
     RegisterRenderTypes(registry);
     RegisterUITypes(registry);
-    RegisterMotionTypes(registry);
+    RegisterAnimationTypes(registry);
+    RegisterAudioTypes(registry);
     RegisterPhysicsTypes(registry);
     if (&registry == &ComponentRegistry::Global()) done = &registry;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Engine/Render/Camera.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
@@ -17,16 +16,10 @@ std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> canvases;
     return canvases;
 }
-// Unless set otherwise, world-space canvases are hit through the main camera.
+// Unless set otherwise, world-space canvases are hit through the camera the renderer sets here
+// (its main camera).
 ScreenRayFn& DefaultCamera() {
-    static ScreenRayFn camera = [](const Vector2& screen, Vector3& origin, Vector3& direction) {
-        Camera* main = Camera::Main();
-        if (!main) return false;
-        Ray ray = main->ScreenPointToRay(screen);
-        origin = ray.origin;
-        direction = ray.direction;
-        return true;
-    };
+    static ScreenRayFn camera;
     return camera;
 }
 

@@ -9,7 +9,8 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Log.h"
 #include "Engine/Scenes/ComponentRegistry.h"
-#include "Engine/Tween/RegisterMotion.h"
+#include "Engine/Animation/RegisterAnimation.h"
+#include "Engine/Audio/RegisterAudio.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Serialization/Json.h"
 #include "Engine/World.h"
@@ -232,7 +233,8 @@ struct Receiver : Component {
 
 TEST_F(AnimationTest, RegisteredTypesAndClipEventsCallMethodsByName) {
     ComponentRegistry registry;
-    RegisterMotionTypes(registry);
+    RegisterAnimationTypes(registry);
+    RegisterAudioTypes(registry);
     for (const char* name : {"Engine.AnimationPlayer", "Engine.Animator", "Engine.AudioSource", "Engine.SoundManager",
                              "Engine.FeedbackPlayer"})
         EXPECT_NE(registry.Find(name), nullptr) << name;

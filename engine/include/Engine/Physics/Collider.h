@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "Engine/Component.h"
+#include "Engine/Graphics/Bounds.h"
 #include "Engine/Math.h"
-#include "Engine/Render/Bounds.h"
 
 namespace Engine {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "Engine/Component.h"
+#include "Engine/Graphics/Rect.h"
 #include "Engine/Math.h"
 #include "Engine/Render/Ray.h"
-#include "Engine/UI/Rect.h"
 
 namespace Engine {
 

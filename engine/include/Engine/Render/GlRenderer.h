@@ -3,7 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "Engine/Render/Image.h"
+#include "Engine/Graphics/Image.h"
 #include "Engine/Render/Renderer.h"
 
 namespace Engine {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "Engine/Graphics/Image.h"
 #include "Engine/Math.h"
-#include "Engine/Render/Image.h"
 #include "Engine/Serialization/Asset.h"
 
 namespace Engine {

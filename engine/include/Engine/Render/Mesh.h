@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Graphics/Bounds.h"
 #include "Engine/Math.h"
-#include "Engine/Render/Bounds.h"
 
 namespace Engine {
 

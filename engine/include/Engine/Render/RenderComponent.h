@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "Engine/Component.h"
-#include "Engine/Render/Bounds.h"
+#include "Engine/Graphics/Bounds.h"
 
 namespace Engine {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Rect.h"
 #include "Engine/Math.h"
-#include "Engine/Render/Image.h"
 #include "Engine/Serialization/Asset.h"
-#include "Engine/UI/Rect.h"
 
 namespace Engine {
 

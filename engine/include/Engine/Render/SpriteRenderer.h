@@ -2,10 +2,10 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Render/Image.h"
+#include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Rect.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/RenderComponent.h"
-#include "Engine/UI/Rect.h"
 
 namespace Engine {
 

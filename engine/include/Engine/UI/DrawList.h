@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Engine/Graphics/Rect.h"
 #include "Engine/Math.h"
-#include "Engine/UI/Rect.h"
 
 namespace Engine {
 

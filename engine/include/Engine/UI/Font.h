@@ -4,9 +4,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Rect.h"
 #include "Engine/Math.h"
-#include "Engine/Render/Image.h"
-#include "Engine/UI/Rect.h"
 
 namespace Engine::UI {
 

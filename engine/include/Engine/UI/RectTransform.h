@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "Engine/Component.h"
+#include "Engine/Graphics/Rect.h"
 #include "Engine/Math.h"
-#include "Engine/UI/Rect.h"
 
 namespace Engine::UI {
 

@@ -1,10 +1,8 @@
-#include "Engine/Tween/RegisterMotion.h"
+#include "Engine/Animation/RegisterAnimation.h"
 
 #include "Engine/Animation/AnimationBindings.h"
 #include "Engine/Animation/AnimationPlayer.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/Audio/AudioSource.h"
-#include "Engine/Audio/FeedbackPlayer.h"
 #include "Engine/Log.h"
 #include "Engine/Scenes/ComponentRegistry.h"
 
@@ -43,23 +41,15 @@ void DispatchClipEvent(SceneObject& object, const ClipEvent& e) {
 
 }  // namespace
 
-void RegisterMotionTypes(ComponentRegistry& registry) {
+void RegisterAnimationTypes(ComponentRegistry& registry) {
     registry.Register<AnimationPlayer>();
     registry.Register<Animator>();
-    registry.Register<AudioSource>();
-    registry.Register<SoundManager>();
-    registry.Register<FeedbackPlayer>();
     registry.RegisterAsset<AnimationClip>();
     registry.RegisterAsset<AnimatorController>();
-    registry.RegisterAsset<AudioClip>();
 
     registry.Method<AnimationPlayer>("Play", static_cast<bool (AnimationPlayer::*)(std::string_view)>(&AnimationPlayer::Play));
     registry.Method<AnimationPlayer>("Stop", static_cast<void (AnimationPlayer::*)()>(&AnimationPlayer::Stop));
     registry.Method<Animator>("SetTrigger", static_cast<void (Animator::*)(std::string_view)>(&Animator::SetTrigger));
-    registry.Method<AudioSource>("Play", &AudioSource::Play);
-    registry.Method<AudioSource>("Stop", &AudioSource::Stop);
-    registry.Method<FeedbackPlayer>("Play", &FeedbackPlayer::Play);
-    registry.Method<FeedbackPlayer>("Stop", &FeedbackPlayer::Stop);
 
     SetClipEventHandler(&DispatchClipEvent);
 }

@@ -1,5 +1,5 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include "Engine/Render/Image.h"
+#include "Engine/Graphics/Image.h"
 
 #include <algorithm>
 #include <atomic>
