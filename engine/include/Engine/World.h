@@ -144,9 +144,10 @@ public:
         World* world = TryCurrent();
         return world ? world->State<T>() : DetachedState().Get<T>();
     }
+    // The module states of code that runs outside any world.
+    static ModuleStates& DetachedState();
 
 private:
-    static ModuleStates& DetachedState();
     void RunStarts();
     void ResumeRoutines(bool endOfFrame);
     bool WaitSatisfied(RoutineState& state, bool endOfFrame) const;

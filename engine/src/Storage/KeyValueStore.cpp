@@ -15,6 +15,7 @@
 #include "Engine/Crypto.h"
 #include "Engine/Log.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/World.h"
 
 namespace Engine {
 namespace {
@@ -22,10 +23,10 @@ namespace {
 using Json = nlohmann::json;
 constexpr int kFormatVersion = 1;
 
-std::shared_ptr<KeyValueStore>& DefaultSlot() {
-    static std::shared_ptr<KeyValueStore> store;
-    return store;
-}
+// The default store of a world, or of the code that runs outside any world.
+struct DefaultStore {
+    std::shared_ptr<KeyValueStore> store;
+};
 
 // Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF), as the JSON writer wants.
 bool IsValidUtf8(const std::string& text) {
@@ -128,12 +129,18 @@ KeyValueStore::KeyValueStore(std::string filePath) : m_path(std::move(filePath))
 KeyValueStore::~KeyValueStore() = default;
 
 KeyValueStore& KeyValueStore::Default() {
-    auto& store = DefaultSlot();
-    if (!store) store = std::make_shared<KeyValueStore>("");
+    auto& store = World::CurrentState<DefaultStore>().store;
+    if (!store) {
+        // A world takes the store set before it was made (the app's, a fixture's).
+        const auto& outside = World::DetachedState().Get<DefaultStore>().store;
+        store = outside ? outside : std::make_shared<KeyValueStore>("");
+    }
     return *store;
 }
 
-void KeyValueStore::SetDefault(std::shared_ptr<KeyValueStore> store) { DefaultSlot() = std::move(store); }
+void KeyValueStore::SetDefault(std::shared_ptr<KeyValueStore> store) {
+    World::CurrentState<DefaultStore>().store = std::move(store);
+}
 
 int KeyValueStore::GetInt(const std::string& key, int defaultValue) const {
     auto it = m_values.find(key);

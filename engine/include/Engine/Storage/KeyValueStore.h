@@ -20,9 +20,10 @@ public:
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    // The process-wide store used by game code. Set by the app and by test fixtures;
-    // when none is set, an in-memory store is made on first use.
-    // The reference is valid until the next SetDefault.
+    // The store used by game code, kept in the running world's state (outside any world, in the
+    // state kept for that). Set by the app and by test fixtures; a world without one takes the one
+    // set outside any world, else an in-memory store is made on first use.
+    // The reference is valid until the next SetDefault or the end of the world.
     static KeyValueStore& Default();
     static void SetDefault(std::shared_ptr<KeyValueStore> store);
 
