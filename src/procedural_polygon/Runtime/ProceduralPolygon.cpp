@@ -50,7 +50,7 @@ void ProceduralPolygon::SetVerticesSettings(VerticesSettings settings) {
     MarkDirty();
 }
 
-void ProceduralPolygon::SetSourceImage(std::shared_ptr<const Engine::Image> sprite) {
+void ProceduralPolygon::SetSourceImage(std::shared_ptr<Engine::Sprite> sprite) {
     m_sourceImage = std::move(sprite);
     MarkDirty();
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Render/Sprite.h"
 #include "Engine/UI/VertexGraphic.h"
 #include "procedural_polygon/Runtime/MeshGenerator.h"
 
@@ -28,6 +29,7 @@ public:
         v.Field("m_stroke", m_stroke);
         v.Field("m_shadow", m_shadow);
         v.Field("m_vertices", m_vertices);
+        v.Field("m_sourceImage", m_sourceImage);
         v.Field("m_raycastTarget", raycastTarget);
         v.Field("m_corners", m_corners);
     }
@@ -39,7 +41,7 @@ public:
     StrokeSettings GetStrokeSettings() const { return m_stroke; }
     ShadowSettings GetShadowSettings() const { return m_shadow; }
     VerticesSettings GetVerticesSettings() const { return m_vertices; }
-    const std::shared_ptr<const Engine::Image>& GetSourceImage() const { return m_sourceImage; }
+    const std::shared_ptr<Engine::Sprite>& GetSourceImage() const { return m_sourceImage; }
     const CornerList& corners() const { return *m_corners; }
 
     // The setters clamp negative widths and vertex settings, then mark the graphic for a rebuild.
@@ -47,7 +49,8 @@ public:
     void SetStrokeSettings(StrokeSettings settings);
     void SetShadowSettings(ShadowSettings settings);
     void SetVerticesSettings(VerticesSettings settings);
-    void SetSourceImage(std::shared_ptr<const Engine::Image> sprite);
+    // Drawn with the whole texture of the sprite (its sub-rectangle is not used).
+    void SetSourceImage(std::shared_ptr<Engine::Sprite> sprite);
     // Keeps the list itself: later changes to it show at the next rebuild.
     void SetCorners(std::shared_ptr<CornerList> corners);
     void MarkDirty();
@@ -61,7 +64,7 @@ protected:
     void OnCreate() override;
     void OnDisable() override;
     void OnFillVertices(Engine::UI::UIMesh& buffer) override;
-    const Engine::Image* Texture() const override { return m_sourceImage.get(); }
+    const Engine::Image* Texture() const override { return m_sourceImage ? m_sourceImage->Texture().get() : nullptr; }
 
 private:
     void ReleaseMesh();
@@ -70,7 +73,7 @@ private:
     StrokeSettings m_stroke = StrokeSettings::DefaultValues();
     ShadowSettings m_shadow = ShadowSettings::DefaultValues();
     VerticesSettings m_vertices = VerticesSettings::DefaultValues();
-    std::shared_ptr<const Engine::Image> m_sourceImage;
+    std::shared_ptr<Engine::Sprite> m_sourceImage;
     std::shared_ptr<CornerList> m_corners = defaultCorners();
     std::optional<MeshGenerator::Key> m_key;
     MeshGenerator::Key m_nextKey;  // reused, so a rebuild that hits the cache allocates nothing

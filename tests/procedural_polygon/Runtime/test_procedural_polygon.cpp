@@ -185,14 +185,16 @@ TEST_F(ProceduralPolygonTest, RaycastTargetAndTextureOverride) {
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].graphic, polygon);
 
-    auto sprite = std::make_shared<Engine::Image>(2, 2);
+    auto texture = std::make_shared<Engine::Image>(2, 2);
     auto other = std::make_shared<Engine::Image>(4, 4);
-    polygon->SetSourceImage(sprite);
-    EXPECT_EQ(polygon->MainTexture(), sprite.get());
+    polygon->SetSourceImage(std::make_shared<Engine::Sprite>(texture, Rect(0.5f, 0.5f, 0.5f, 0.5f)));
+    EXPECT_EQ(polygon->MainTexture(), texture.get());
     polygon->SetTextureOverride(other);
     EXPECT_EQ(canvas->BuildDrawList().commands.back().texture, other.get());
     polygon->SetTextureOverride(nullptr);
-    EXPECT_EQ(polygon->MainTexture(), sprite.get());
+    EXPECT_EQ(polygon->MainTexture(), texture.get());
+    // The whole texture is mapped: the sprite's part doesn't change the uvs.
+    EXPECT_FLOAT_EQ(polygon->Buffer().vertices[1].uv0.x, 0.0f);
 }
 
 TEST_F(ProceduralPolygonTest, CanvasGroupAlphaFadesTheCopyNotTheBuffer) {
