@@ -136,9 +136,10 @@ void EventSystem::Move(Pointer& p) {
 void EventSystem::Release(Pointer& p, bool canceled) {
     auto& d = p.data;
     if (d.pointerPress) {
-        ExecuteOn<IPointerUpHandler>(d.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+        // A cancelled press hears of it before its pointer-up, so it can undo rather than complete.
         if (canceled)
             Execute<IPointerCancelHandler>(d.pointerPress, [&](IPointerCancelHandler& h) { h.OnPointerCancel(d); });
+        ExecuteOn<IPointerUpHandler>(d.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     }
     SceneObject* clickTarget = FindHandler<IPointerClickHandler>(d.currentRaycast.object);
     if (!canceled && d.eligibleForClick && d.pointerPress && clickTarget == d.pointerPress) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace Game {
 
@@ -13,5 +14,13 @@ enum class TowerType : int {
     Laser = 7,
     Sniper = 8,
 };
+
+// The kind's name as written in the enumeration ("?" outside it).
+constexpr std::string_view TowerTypeName(TowerType type) {
+    constexpr std::string_view names[] = {"Basic",     "Poisonous", "Explosive", "Slowing", "EchoSound",
+                                          "Chainsaw",  "Rocket",    "Laser",     "Sniper"};
+    const int i = static_cast<int>(type);
+    return i >= 0 && i < 9 ? names[i] : std::string_view("?");
+}
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "Engine/Log.h"
 #include "Game/Scenes/Gameplay/Environment/Currency.h"
 #include "Game/Scenes/Gameplay/UI/TowerCardSlot.h"
+#include "Game/Scenes/Gameplay/UI/TowersDragAndDrop.h"
 #include "Game/Scenes/Gameplay/Units/Enemy.h"
 #include "Game/Scenes/Gameplay/Waves/BelongsToWave.h"
 #include "Game/Scenes/Gameplay/Waves/EnemySpawner.h"
@@ -99,9 +100,13 @@ int GameProgressSaver::GetLowestWaveNumber() {
 void GameProgressSaver::FillTowerCardSave(const std::vector<Engine::Handle<TowerCardSlot>>& slots,
                                           std::vector<GameProgressData::TowerInfo>& list) {
     list.clear();
+    // A card being dragged counts as still in its source slot, so a pause or a kill mid-drag loses no card.
+    TowersDragAndDrop* drag = nullptr;
+    const TowerCardSlot* source =
+        ObjectTracker::TryGetAny<TowersDragAndDrop>(drag) ? drag->PreviousSlot() : nullptr;
     for (const auto& slot : slots) {
         if (slot.IsNull()) continue;
-        const TowerCard card = slot->CurrentCard();
+        const TowerCard card = slot.Get() == source ? drag->DraggedCard() : slot->CurrentCard();
         list.push_back({card.level, card.type});
     }
 }

@@ -226,7 +226,8 @@ TEST_F(EventSystemTest, CancelReleasesWithoutAClick) {
     world.RunFrame();
     TouchInput::InjectTouch(0, TouchPhase::Canceled, {50, 50});
     world.RunFrame();
-    EXPECT_EQ(g_log, (Log{"A:down", "A:up", "A:cancel"}));
+    // The cancel comes first, so the press can undo instead of completing on its pointer-up.
+    EXPECT_EQ(g_log, (Log{"A:down", "A:cancel", "A:up"}));
 }
 
 TEST_F(EventSystemTest, CanvasGroupThatDoesNotBlockLetsHitsThrough) {

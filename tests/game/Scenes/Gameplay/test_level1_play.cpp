@@ -232,7 +232,8 @@ TEST_F(Level1Play, WavesWalkToTheBaseAndTheRecordFollows) {
     EXPECT_EQ(stored.value("levelWaveNumber", -1), 2);
     EXPECT_EQ(stored.value("levelCurrency", -1), 25);
     EXPECT_EQ(stored["towersGameplay"], nlohmann::json::array());
-    EXPECT_EQ(stored["towersPanel"], nlohmann::json::array());
+    // The card panel's five slots, all empty (level 0 and kind 0 are left out).
+    EXPECT_EQ(stored["towersPanel"], nlohmann::json::parse("[{},{},{},{},{}]"));
     EXPECT_GT(stored.value("timestampSeconds", 0LL), 1'600'000'000LL);
 
     EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 0);

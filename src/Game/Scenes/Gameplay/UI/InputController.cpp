@@ -140,6 +140,10 @@ bool InputController::StartsOnInteractableControl(const Engine::Vector2& screenP
             auto* selectable = dynamic_cast<Engine::UI::Selectable*>(component.get());
             if (selectable && selectable->IsAlive() && selectable->IsActiveAndEnabled())
                 return selectable->IsInteractable();
+            // Other controls that take presses or drags (the card panel) keep the touch too.
+            const bool takesTouches = dynamic_cast<Engine::UI::IPointerDownHandler*>(component.get()) ||
+                                      dynamic_cast<Engine::UI::IDragHandler*>(component.get());
+            if (takesTouches && component->IsAlive() && component->IsActiveAndEnabled()) return true;
         }
     }
     return false;

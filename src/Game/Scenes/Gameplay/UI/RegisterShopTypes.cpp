@@ -4,9 +4,11 @@
 #include "Game/Scenes/Gameplay/Towers/TowerSlotButton.h"
 #include "Game/Scenes/Gameplay/UI/AttackButtonScreen.h"
 #include "Game/Scenes/Gameplay/UI/ExitScreenButton.h"
+#include "Game/Scenes/Gameplay/UI/TowerCardSlotUI.h"
 #include "Game/Scenes/Gameplay/UI/TowerInfoScreen.h"
 #include "Game/Scenes/Gameplay/UI/TowerPlate.h"
 #include "Game/Scenes/Gameplay/UI/TowerSlotSelector.h"
+#include "Game/Scenes/Gameplay/UI/TowersDragAndDrop.h"
 #include "Game/Scenes/Gameplay/UI/TowersScreen.h"
 
 namespace Game {
@@ -19,6 +21,9 @@ void RegisterShopTypes(Engine::ComponentRegistry& registry) {
     registry.Register<TowerSlotSelector>();
     registry.Register<ExitScreenButton>();
     registry.Register<AttackButtonScreen>();
+    registry.Register<TowerCardSlotUI>();
+    registry.Register<TowersDragAndDrop>();
+    registry.Method<TowersDragAndDrop>("SpawnNewCard", &TowersDragAndDrop::SpawnNewCard);
 }
 
 }  // namespace Game
