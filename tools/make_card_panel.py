@@ -8,7 +8,7 @@ SLOTS = 5
 SLOT_SIZE = 150
 SPACING = 172
 PANEL_W, PANEL_H = 1060, 200
-PANEL_Y = 250  # above the attack buttons
+PANEL_Y = 20  # over the bottom bar, clear of the levels' build sites
 
 
 def v2(x, y):
