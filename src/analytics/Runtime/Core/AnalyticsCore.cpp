@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cctype>
 #include <string>
 
 #include "Engine/Log.h"
@@ -18,6 +19,12 @@ const char* EndpointName(ETrackingEndpoint endPoint) {
     static thread_local std::string other;
     other = std::to_string(static_cast<int>(endPoint));
     return other.c_str();
+}
+
+bool IsBlank(std::string_view text) {
+    for (unsigned char c : text)
+        if (!std::isspace(c)) return false;
+    return true;
 }
 
 std::string ToText(const AnalyticsValue& value) {

@@ -16,6 +16,9 @@ using AnalyticsValue = std::variant<std::monostate, bool, int, int64_t, double, 
 std::string ToText(const AnalyticsValue& value);
 inline bool IsMissing(const AnalyticsValue& value) { return std::holds_alternative<std::monostate>(value); }
 
+// Empty or white space only.
+bool IsBlank(std::string_view text);
+
 // Text keys to values, kept in the order they were added. Cleared and refilled for every
 // event, so a warm dictionary doesn't allocate for its entries.
 class AnalyticsDictionary {

@@ -12,12 +12,6 @@
 namespace Parvenox::Analytics {
 namespace {
 
-bool Blank(const std::string& s) {
-    for (unsigned char c : s)
-        if (!std::isspace(c)) return false;
-    return true;
-}
-
 using TrackerPtr = std::shared_ptr<AScriptableTracker>;
 
 class TrackerReferenceConverter : public Engine::JsonConverter<TrackerPtr> {
@@ -45,8 +39,8 @@ protected:
 
 bool AnalyticsModuleSettings::IsValid(std::vector<std::string>& errors) {
     m_errors.clear();
-    if (isAmplitudeEnabled() && Blank(amplitudeApiKey)) m_errors.push_back("Invalid Amplitude key");
-    if (isAdjustEnabled() && Blank(adjustAndroidAppToken)) m_errors.push_back("Adjust app token cannot be empty");
+    if (isAmplitudeEnabled() && IsBlank(amplitudeApiKey)) m_errors.push_back("Invalid Amplitude key");
+    if (isAdjustEnabled() && IsBlank(adjustAndroidAppToken)) m_errors.push_back("Adjust app token cannot be empty");
     errors = m_errors;
     return m_errors.empty();
 }

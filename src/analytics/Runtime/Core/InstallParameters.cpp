@@ -12,10 +12,7 @@ namespace Parvenox::Analytics {
 AppsFlyerConversionData AppsFlyerConversionData::Load() {
     AppsFlyerConversionData data;
     const std::string text = Engine::KeyValueStore::Default().GetString(PLAYER_PREFS_KEY, "");
-    bool blank = true;
-    for (unsigned char c : text)
-        if (!std::isspace(c)) blank = false;
-    data.exists = !blank;
+    data.exists = !IsBlank(text);
     if (data.exists) {
         try {
             Engine::Json::Read(text, data);

@@ -10,14 +10,6 @@
 #include "analytics/Runtime/Core/AnalyticsDebug.h"
 
 namespace Parvenox::Analytics {
-namespace {
-bool Blank(const std::string& text) {
-    for (unsigned char c : text)
-        if (!std::isspace(c)) return false;
-    return true;
-}
-}  // namespace
-
 const char* AnalyticsUserData::DeviceTypeFor(int width, int height, float dpi) {
     if (!(dpi > 0.0f)) return "phone";
     const double w = width / static_cast<double>(dpi), h = height / static_cast<double>(dpi);
@@ -51,14 +43,14 @@ bool AnalyticsUserData::IsValid() {
         AnalyticsDebug::LogError(message);
         return false;
     };
-    if (Blank(appName)) return fail("appName is invalid");
-    if (Blank(deviceId)) return fail("deviceId is invalid");
-    if (Blank(cohortDay)) return fail("cohortDay is invalid");
-    if (Blank(startVersion)) return fail("startVersion is invalid");
+    if (IsBlank(appName)) return fail("appName is invalid");
+    if (IsBlank(deviceId)) return fail("deviceId is invalid");
+    if (IsBlank(cohortDay)) return fail("cohortDay is invalid");
+    if (IsBlank(startVersion)) return fail("startVersion is invalid");
     if (cohortDayNumber <= 0) return fail("cohortDayNumber is invalid");
     if (cohortYearNumber <= 0) return fail("cohortYearNumber is invalid");
-    if (Blank(appVersion)) return fail("appVersion is invalid");
-    if (Blank(deviceType)) return fail("deviceType is invalid");
+    if (IsBlank(appVersion)) return fail("appVersion is invalid");
+    if (IsBlank(deviceType)) return fail("deviceType is invalid");
     if (sessionCount < 0) return fail("session is invalid :: " + std::to_string(sessionCount));
     if (timeSpentInGame < 0) return fail("timeSpentInGame is invalid :: " + std::to_string(timeSpentInGame));
     return true;

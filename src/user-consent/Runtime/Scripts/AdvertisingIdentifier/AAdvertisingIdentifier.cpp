@@ -7,6 +7,7 @@
 
 #include "Engine/Device.h"
 #include "Engine/Storage/KeyValueStore.h"
+#include "analytics/Runtime/Core/AnalyticsDictionary.h"
 #include "user-consent/Runtime/Scripts/UserConsentDebug.h"
 
 namespace Parvenox::UserConsent {
@@ -15,10 +16,7 @@ Engine::Task<void> Done() { co_return; }
 }  // namespace
 
 bool AAdvertisingIdentifier::IsValid(const std::string& value) {
-    bool blank = true;
-    for (unsigned char c : value)
-        if (!std::isspace(c)) blank = false;
-    return !blank && value != INVALID;
+    return !Analytics::IsBlank(value) && value != INVALID;
 }
 
 Engine::Task<std::string> AAdvertisingIdentifier::GetAsync() {
