@@ -243,3 +243,22 @@ TEST_F(AnalyticsQueue, AnEntryWithUnequalListsCannotBeRebuilt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnalyticsDictionaryKeys, AKeyGivenTwiceKeepsItsPlaceTakesTheLaterValueAndWarns) {
+    Engine::LogCapture log;
+    AnalyticsDictionary d;
+    d.Add("isLAT", true);
+    d.Add("session", 3);
+    d.Add("isLAT", false);
+    ASSERT_EQ(d.Count(), 2u);
+    EXPECT_EQ(d[0].first, "isLAT");
+    EXPECT_FALSE(std::get<bool>(d[0].second));
+    EXPECT_EQ(log.Count("isLAT", Engine::LogLevel::Warning), 1);
+    // Text literals are text, not booleans.
+    d.Add("name", "personalized_ads");
+    EXPECT_TRUE(std::holds_alternative<std::string>(*d.Find("name")));
+}
+
+}  // namespace
