@@ -4,6 +4,8 @@
 #include "Engine/Scenes/RegisterEngineTypes.h"
 #include "Game/Debug/RegisterDebugTypes.h"
 #include "Game/RegisterSceneGameTypes.h"
+#include "Game/Scenes/Gameplay/Attacks/RegisterAttacks.h"
+#include "Game/Scenes/Gameplay/CameraControls/RegisterCameraControls.h"
 #include "Game/Scenes/Gameplay/Bullets/RegisterBullets.h"
 #include "Game/Scenes/Gameplay/Environment/RegisterEnvironmentTypes.h"
 #include "Game/Scenes/Gameplay/Environment/RegisterPlatformTypes.h"
@@ -32,6 +34,8 @@ void RegisterGameTypes(Engine::ComponentRegistry& registry) {
     RegisterGameplayTypes(registry);
     RegisterCombatTypes(registry);
     RegisterBulletTypes(registry);
+    RegisterAttackTypes(registry);
+    RegisterCameraControlTypes(registry);
     RegisterTowerTypes(registry);
     RegisterPathfindingTypes(registry);
     RegisterEnvironmentTypes(registry);

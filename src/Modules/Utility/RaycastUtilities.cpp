@@ -1,5 +1,6 @@
 #include "Modules/Utility/RaycastUtilities.h"
 
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/EventSystem.h"
 
 namespace Game {
@@ -20,6 +21,17 @@ Engine::SceneObject* RaycastUtilities::UIRaycast(const Engine::UI::PointerEventD
 
 Engine::SceneObject* RaycastUtilities::UIRaycast(const Engine::Vector2& screenPos) {
     return UIRaycast(ScreenPosToPointerData(screenPos));
+}
+
+bool RaycastUtilities::ScreenPointOnPlane(const Engine::Camera& camera, const Engine::Vector2& screenPos, float height,
+                                          Engine::Vector3& point) {
+    const Engine::Ray ray = camera.ScreenPointToRay(screenPos);
+    const float facing = ray.direction.y;  // dot with the plane's normal (straight up)
+    if (Engine::Approximately(facing, 0.0f)) return false;
+    const float distance = (height - ray.origin.y) / facing;
+    if (distance <= 0.0f) return false;
+    point = ray.GetPoint(distance);
+    return true;
 }
 
 }  // namespace Game

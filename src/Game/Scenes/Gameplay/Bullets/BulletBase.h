@@ -31,6 +31,9 @@ public:
     // Direction of the push given to `target`; the base answers the launch direction.
     virtual Engine::Vector3 GetImpulseDirection(Engine::SceneObject& target);
 
+    // Unit X-Z direction from `from` to `to` (heights ignored); zero when they coincide.
+    static Engine::Vector3 GroundDirection(const Engine::Vector3& from, const Engine::Vector3& to);
+
     float Damage() const { return m_damage; }
     float ImpulseForce() const { return m_impulseForce; }
     float Speed() const { return m_speed; }
@@ -53,8 +56,6 @@ public:
 protected:
     void OnCreate() override;
 
-    // Unit X-Z direction from `from` to `to` (heights ignored); zero when they coincide.
-    static Engine::Vector3 GroundDirection(const Engine::Vector3& from, const Engine::Vector3& to);
 
     float m_damage = 0.0f;
     float m_impulseForce = 0.0f;
