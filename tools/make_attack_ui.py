@@ -75,7 +75,9 @@ def screen_root(name, obj_id, sort_order, component, panel_children, extra_child
         {"type": "Engine.Canvas", "fields": {"renderMode": 0, "sortOrder": sort_order}},
         {"type": "Engine.CanvasScaler", "fields": {"scaleMode": 1, "referenceResolution": {"x": 1080, "y": 1920},
                                                    "matchWidthOrHeight": 1}},
-        component],
+        component,
+        # A control under the taps, so the level's world tap routing leaves them to the screen.
+        {"type": "Engine.Button"}],
         "children": [{"name": "Panel", "id": panel_id, "active": False, "components": [
             rect(stretch=True),
             {"type": "Engine.AnimationPlayer", "fields": {"clips": [{"$asset": "Animations/UI/PanelShow"}],
@@ -139,7 +141,7 @@ def plate(index, attack_type, key, title, tint):
             {"name": "Fill", "id": p + "CooldownFill", "components": [
                 rect(stretch=True), image(color(0.05, 0.05, 0.08, 0.6), False, type=1, fillMethod=2, fillOrigin=2)]},
             label("Seconds", p + "CooldownText", "0s", (0, 0), (180, 80), 48, True)]}
-    return {"name": "Plate" + title, "id": p, "components": [
+    return {"name": "AttackPlate" + title, "id": p, "components": [
         rect((0.5, 0.5), (x, 0), (PLATE_W, PLATE_H)), image(color(0.2, 0.22, 0.28, 0.92), False), component],
         "children": [attack_button, level, upgrade, info, dmg, pwr, max_visuals, cooldown, info_plate]}
 
