@@ -161,4 +161,69 @@ TEST_F(AttackPlay, BoulderFromTheBarHitsRobotsAndTheCooldownBlocksASecondPress) 
     EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 0);
 }
 
+TEST_F(AttackPlay, LaserDrawnByADragCountsItsBudgetDownAndSweepsThroughRobots) {
+    Engine::LogCapture log;
+    Open("Level1", 1, kFrame);
+    auto* screen = ObjectTracker::GetAny<LaserAttackScreen>();
+    ASSERT_NE(screen, nullptr);
+    Engine::SceneObject* robot = WaitForRobotNear(2.5f, 7.4f, 6.5f, 30.0);
+    ASSERT_NE(robot, nullptr);
+    Press(AttackButtonType::Laser, "Laser");
+    ASSERT_TRUE(screen->IsShown());
+    Engine::SceneObject* amount = FindChild(Find("LaserAttackScreen"), "Amount");
+    EXPECT_EQ(amount->GetComponent<Engine::UI::Text>()->GetText(), "12/12");
+    // From the road ahead of the robot back past it: 16 units, more than the budget of 12.
+    const float z = robot->GetTransform().Position().z;
+    const Vector2 from = WorldPixel({2.5f, 0.6f, z - 8.0f});
+    const Vector2 to = WorldPixel({2.5f, 0.6f, z + 8.0f});
+    const int dragFrames = 40;
+    Engine::TouchInput::InjectDrag(from, to, dragFrames);
+    std::vector<std::string> texts;
+    bool firedWithFingerDown = false;
+    for (int i = 0; i < dragFrames + 4; ++i) {
+        Frame();
+        const std::string text = amount->GetComponent<Engine::UI::Text>()->GetText();
+        if (texts.empty() || texts.back() != text) texts.push_back(text);
+        if (screen->IsStarted() && Engine::TouchInput::TouchCount() > 0 &&
+            Engine::TouchInput::GetTouch(0).phase != Engine::TouchPhase::Ended)
+            firedWithFingerDown = true;
+    }
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts.back(), "0/12");
+    for (size_t i = 1; i + 1 < texts.size(); ++i)
+        EXPECT_LT(std::stoi(texts[i]), std::stoi(texts[i - 1])) << "the budget only counts down";
+    EXPECT_TRUE(firedWithFingerDown) << "the laser fires when the budget runs out";
+    FramesFor(2.5);
+    EXPECT_FALSE(screen->IsShown());
+    EXPECT_GT(m_hits, 0) << "the laser hit a robot";
+    EXPECT_EQ(TextOf(Plate("Laser"), "Seconds"), "7s");
+    EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 0);
+}
+
+TEST_F(AttackPlay, RocketsPlacedByTapsFireOnTheLastTapAndHitRobots) {
+    Engine::LogCapture log;
+    Open("Level1", 1, kFrame);
+    auto* screen = ObjectTracker::GetAny<RocketsAttackScreen>();
+    ASSERT_NE(screen, nullptr);
+    Engine::SceneObject* robot = WaitForRobotNear(2.5f, 7.4f, 6.5f, 30.0);
+    ASSERT_NE(robot, nullptr);
+    Press(AttackButtonType::Rockets, "Rockets");
+    ASSERT_TRUE(screen->IsShown());
+    Engine::SceneObject* amount = FindChild(Find("RocketsAttackScreen"), "Amount");
+    EXPECT_EQ(amount->GetComponent<Engine::UI::Text>()->GetText(), "0/3");
+    for (int i = 1; i <= 3; ++i) {
+        // Ahead of the robot, where it walks while the rocket falls.
+        const Vector3 at = robot ? robot->GetTransform().Position() + Vector3(0.0f, 0.0f, -1.2f) : Vector3(2.5f, 0, 5);
+        TapAt(WorldPixel(at), 2);
+        EXPECT_EQ(amount->GetComponent<Engine::UI::Text>()->GetText(), std::to_string(i) + "/3");
+    }
+    FramesFor(0.4);
+    EXPECT_FALSE(screen->IsShown()) << "the last tap fired and the screen went";
+    TapAt(WorldPixel({2.5f, 0.0f, 3.0f}), 2);
+    EXPECT_EQ(screen->PlacedTargets(), 3) << "taps after the salvo place nothing";
+    FramesFor(2.0);
+    EXPECT_GT(m_hits, 0) << "the rockets' shock waves hit a robot";
+    EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 0);
+}
+
 }  // namespace
