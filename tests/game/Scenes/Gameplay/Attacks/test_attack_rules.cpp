@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "Engine/Log.h"
+#include "Engine/Scenes/SceneLoader.h"
+#include "Game/Scenes/Gameplay/Environment/Currency.h"
+#include "Game/Scenes/Gameplay/LevelSetup.h"
 #include "Engine/UI/Text.h"
 #include "Game/Scenes/Gameplay/Attacks/AttackButtonsController.h"
 #include "Game/Scenes/Gameplay/Attacks/BoulderBullet.h"
@@ -206,6 +209,28 @@ TEST_F(AttackRules, AHiddenAndReShownPlateResumesItsCooldown) {
     EXPECT_EQ(plate->CurrentSeconds(), cooldown - 3);
     FramesFor(cooldown - 3 + 0.1);
     EXPECT_FALSE(FindChild(plateObject, "Cooldown")->IsActiveSelf());
+}
+
+TEST_F(AttackRules, APlateWithoutAConfigurationSaysSoOnceAndTurnsItsButtonsOff) {
+    auto* setup = ObjectTracker::GetAny<LevelSetup>();
+    const auto shipped = setup->gameConfig();
+    setup->SetGameConfig(std::make_shared<GameConfig>());  // no attacks at all
+    Engine::LogCapture log;
+    Engine::SceneObject* panel = Engine::Instantiate(Engine::TemplateRef("prefabs/UI/AttackButtonScreen"), Vector3(0.0f),
+                                                     Engine::Quaternion(1, 0, 0, 0));
+    World().RunFrames(2);
+    EXPECT_EQ(log.Count("AttackButtonPlate", Engine::LogLevel::Error), 3) << "once per plate";
+    Engine::SceneObject* plate = FindChild(panel, "AttackPlateBoulder");
+    for (const char* name : {"UpgradeButton", "AttackButton", "InfoButton"})
+        EXPECT_FALSE(FindChild(plate, name)->GetComponent<Engine::UI::Button>()->interactable) << name;
+    auto* currency = ObjectTracker::GetAny<Currency>();
+    currency->AddMoney(100);
+    const int money = currency->CurrentMoney();
+    FindChild(plate, "UpgradeButton")->GetComponent<Engine::UI::Button>()->Press();
+    World().RunFrames(2);
+    EXPECT_EQ(currency->CurrentMoney(), money);
+    EXPECT_EQ(log.Count("AttackButtonPlate", Engine::LogLevel::Error), 3);
+    setup->SetGameConfig(shipped);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Render/Camera.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
 #include "Engine/World.h"
 #include "Game/Scenes/Gameplay/CameraControls/OrthoCameraSize.h"
 #include "Game/Scenes/Gameplay/CameraControls/OrthoCameraZoomControls.h"
+#include "support/FieldSetter.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -63,4 +65,21 @@ TEST_F(ZoomTest, ScrollingFarOutSpringsBackToTheLimitOnceItPauses) {
     m_test.World().RunFrames(30);
     EXPECT_FLOAT_EQ(m_zoom->CurrentScrollProgress(), 1.0f);
 }
+TEST_F(ZoomTest, AWindowWithNoHeightKeepsTheSizeItHad) {
+    auto* camera = m_rig->AddComponent<Engine::Camera>();
+    ASSERT_TRUE(TestSupport::SetField(*m_size, "m_unityCamera", Engine::Handle<Engine::Camera>(camera)));
+    ASSERT_TRUE(TestSupport::SetField(*m_size, "m_size", Engine::Vector2(20.0f, 10.0f)));
+    const Engine::DisplayInfo screen = Engine::Screen::CurrentResolution();
+    Engine::Screen::SetCurrentResolution({500, 1000, screen.refresh});
+    m_size->Refresh();
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 20.0f);
+    Engine::Screen::SetCurrentResolution({500, 0, screen.refresh});  // minimised
+    m_size->Refresh();
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 20.0f);
+    Engine::Screen::SetCurrentResolution({1000, 500, screen.refresh});
+    m_size->Refresh();
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 5.0f);
+    Engine::Screen::SetCurrentResolution(screen);
+}
+
 }  // namespace
