@@ -81,6 +81,7 @@ class Level:
         # Frames the whole field from the portals to the base between the HUD's bars.
         self.camera = (0, 17.5, -12.6)
         self.camera_pitch = 54
+        self.boulder = None  # (x, y, z, yaw) of the boulder's launch; default: out of the first portal
 
     def node(self, nid, x, z, y=0.0):
         self.nodes[nid] = (x, y, z)
@@ -121,6 +122,7 @@ class Level:
 
     def portal(self, pid, start, waves, kills_on=0, kills_off=0):
         x, y, z = self.nodes[start]
+        self.portal_starts = getattr(self, "portal_starts", []) + [start]
         self.portals.append(obj(pid, (x, y, z), oid=pid, components=[{"type": "Game.EnemySpawner", "fields": {
             "m_startNode": ref(start, "Game.PathNode"), "m_destinationNode": ref("nBase", "Game.PathNode"),
             "m_waves": [{"$asset": "Waves/" + w} for w in waves],
@@ -130,6 +132,18 @@ class Level:
     def site(self, x, z, y=0.0):
         i = len(self.sites)
         self.sites.append(spawner("BuildSite%d" % i, "prefabs/Environment/BuildSite", (x, y + 0.1, z), oid="site%d" % i))
+
+    def attacks(self):
+        """The attack objects; their pose is the boulder's launch: self.boulder, or out of the first
+        portal along its first road."""
+        if self.boulder:
+            x, y, z, yaw = self.boulder
+        else:
+            start = self.portal_starts[0]
+            x, y, z = self.nodes[start]
+            tx, _, tz = self.nodes[self.links[start][0]["node"]["$ref"]]
+            y, yaw = y + 0.7, math.degrees(math.atan2(tx - x, tz - z))
+        return spawner("Attacks", "prefabs/Level/Attacks", (x, y, z), (0, round(yaw, 3), 0))
 
     def write(self, config):
         nodes = [obj(nid, (x, y, z), oid=nid, components=[{"type": "Game.PathNode", "fields": {"m_links": self.links[nid]}}])
@@ -153,6 +167,7 @@ class Level:
                 "levelSetup": {"Game.LevelSetup": {"m_gameConfig": {"$asset": "Configs/GameConfig_" + self.name}}},
                 "currency": {"Game.Currency": {"m_initialMoney": self.money}}}, oid="levelCore"),
             spawner("Camera", "prefabs/Level/MainCamera", self.camera, (self.camera_pitch, 0, 0)),
+            self.attacks(),
             root,
             spawner("LevelUI", "prefabs/Level/LevelUI", oid="levelUi"),
         ] + self.scene_tail}
@@ -177,7 +192,8 @@ def game_config(spawn_delay_initial=2.0, spawn_delay_waves=10.0, waves_per_level
             "offlineIncomePerHour": 3, "offlineIncomeMin": 1, "offlineIncomeMax": 24, "infiniteLevel": False,
             "towersConfig": [{"$asset": "Towers/" + t} for t in
                              ["Basic", "Poisonous", "Explosive", "Slowing", "EchoSound", "Chainsaw", "Rocket", "Laser",
-                              "Sniper"]]}
+                              "Sniper"]],
+            "attackButtonConfig": [{"$asset": "Attacks/" + a} for a in ["Boulder", "Rockets", "Laser"]]}
 
 
 def wave(name, units, spawn_delay=1.5, wait_defeated=False):

@@ -24,6 +24,8 @@
 #include "Engine/World.h"
 #include "Game/RegisterGameTypes.h"
 #include "Game/Scenes/Gameplay/GameplaySceneController.h"
+#include "Game/Scenes/Gameplay/GameplaySceneSettings.h"
+#include "Modules/Scenes/Scenes.h"
 #include "Game/Startup/Preloading.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
@@ -62,6 +64,16 @@ public:
         for (int i = 0; i < 600 && !Game::ObjectTracker::GetAny<Game::GameplaySceneController>(); ++i)
             world.RunFrame();
         Frames(180);
+    }
+    // A level scene opened as level `levelNumber`, with the legal terms accepted, once uncovered.
+    void OpenLevel(const std::string& scene, int levelNumber) {
+        Engine::KeyValueStore::Default().SetInt("TOS_AND_PP_1_ACCEPTED", 1);
+        auto settings = std::make_shared<Game::GameplaySceneSettings>();
+        settings->levelNumber = levelNumber;
+        Game::Scenes::SwitchTo<Game::GameplaySceneController>(settings, scene);
+        for (int i = 0; i < 600 && !Game::ObjectTracker::GetAny<Game::GameplaySceneController>(); ++i)
+            world.RunFrame();
+        Frames(120);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.RunFrame();

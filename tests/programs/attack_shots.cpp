@@ -7,6 +7,7 @@
 
 #include "Game/Scenes/Gameplay/Units/Enemy.h"
 #include "WindowedPlay.h"
+#include "support/ConsentTaps.h"
 
 using namespace Engine;
 using PlayPrograms::WindowedPlay;
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
         return static_cast<SceneObject*>(nullptr);
     };
 
-    play.OpenFirstLevel();
+    play.OpenLevel("Level1", 2);
+    if (TestSupport::TapConsentButton("AcceptButton")) play.Frames(60);
 
     // Boulder: the speed bar running, then the boulder rolling down the column.
     SceneObject* robot = waitForRobot();

@@ -56,7 +56,7 @@ TEST_F(CameraPlay, ADragKeepsTheGroundUnderTheFingerAndStopsAtTheBounds) {
     for (int i = 0; i < 6; ++i) Drag(Vector2(150, 400), Vector2(500, 700), 8);
     EXPECT_FLOAT_EQ(Rig().x, m_drag->minPosition.x);
     EXPECT_FLOAT_EQ(Rig().z, m_drag->minPosition.y);
-    for (int i = 0; i < 6; ++i) Drag(Vector2(500, 700), Vector2(150, 400), 8);
+    for (int i = 0; i < 6; ++i) Drag(Vector2(380, 560), Vector2(30, 260), 8);
     EXPECT_FLOAT_EQ(Rig().x, m_drag->maxPosition.x);
     EXPECT_FLOAT_EQ(Rig().z, m_drag->maxPosition.y);
     EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 0);
