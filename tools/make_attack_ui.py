@@ -168,7 +168,8 @@ def attack_panel():
                 "m_hasLeftSafeArea": True, "m_hasRightSafeArea": True, "m_hasBottomSafeArea": True,
                 "m_hasTopSafeArea": False}}],
             "children": [{"name": "Panel", "id": "attackPanel", "components": [
-                rect((0.5, 0), (0, 20), (1080, 270), pivot=(0.5, 0)),
+                # Above the tower card bar along the bottom.
+                rect((0.5, 0), (0, 235), (1080, 270), pivot=(0.5, 0)),
                 image(color(0.08, 0.1, 0.14, 0.6), False),
                 {"type": "Engine.AnimationPlayer", "fields": {"clips": [{"$asset": "Animations/UI/PanelShow"}],
                                                               "playAutomatically": False}}],
