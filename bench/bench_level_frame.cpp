@@ -8,6 +8,8 @@
 
 #include "Engine/Handle.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Scenes/SceneLoader.h"
 #include "Engine/Scenes/TemplateRef.h"
@@ -81,6 +83,16 @@ void BM_LevelFrame(benchmark::State& state) {
 
         for (auto _ : state) world.RunFrame();
         state.counters["robots"] = n;
+
+        // Draw calls of one frame with every robot in view (collected after the timed frames).
+        Engine::SceneObject* eye = Engine::SceneObject::Create("Main Camera");
+        eye->GetTransform().SetPosition({0, 60, -40});
+        eye->GetTransform().LookAt({0, 0, kLaneLength / 2});
+        eye->AddComponent<Engine::Camera>();
+        Engine::NullRenderer renderer;
+        renderer.RenderFrame();
+        state.counters["drawCalls"] = renderer.Stats().drawCalls;
+        state.counters["meshItems"] = renderer.Stats().meshDraws;
         starts.clear();
         ends.clear();
     }

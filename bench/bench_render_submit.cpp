@@ -56,6 +56,7 @@ void Submit(benchmark::State& state, int meshes, int ui) {
         benchmark::DoNotOptimize(renderer.Stats().triangles);
     }
     state.counters["meshDraws"] = renderer.Stats().meshDraws;
+    state.counters["drawCalls"] = renderer.Stats().drawCalls;
     state.counters["uiCommands"] = renderer.Stats().uiCommands;
     state.counters["triangles"] = static_cast<double>(renderer.Stats().triangles);
 }

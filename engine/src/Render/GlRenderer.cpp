@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -19,18 +20,24 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in float iClip;
 uniform mat4 uViewProj;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vLocal;
+flat out vec4 vTint;
+flat out float vClip;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
-    vNormal = mat3(transpose(inverse(uModel))) * aNormal;
+    vec4 world = iModel * vec4(aPos, 1.0);
+    vNormal = mat3(transpose(inverse(iModel))) * aNormal;
     vUv = aUv;
     vColor = aColor;
     vLocal = aPos;
+    vTint = iColor;
+    vClip = iClip;
     gl_Position = uViewProj * world;
 }
 )";
@@ -40,9 +47,9 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vLocal;
-uniform vec4 uColor;
+flat in vec4 vTint;
+flat in float vClip;
 uniform int uKind;
-uniform float uClip;
 uniform vec4 uEdge;
 uniform sampler2D uTex;
 uniform vec3 uLightDir;
@@ -56,11 +63,11 @@ float noise(vec3 p) {
     return mix(a, b, f.z);
 }
 void main() {
-    vec4 c = uColor * vColor * texture(uTex, vUv);
-    if (uKind == 2 && uClip > 0.0) {
+    vec4 c = vTint * vColor * texture(uTex, vUv);
+    if (uKind == 2 && vClip > 0.0) {
         float n = noise(vLocal * 6.0) * 0.999;
-        if (n < uClip) discard;
-        if (n < uClip + 0.06) c.rgb = mix(c.rgb, uEdge.rgb, 0.85);
+        if (n < vClip) discard;
+        if (n < vClip + 0.06) c.rgb = mix(c.rgb, uEdge.rgb, 0.85);
     }
     if (uKind != 1) {
         float d = max(dot(normalize(vNormal), -uLightDir), 0.0);
@@ -141,6 +148,28 @@ void RenderVertexLayout() {
 
 Color32 ToBytes(const Color& c) { return ToColor32(c); }
 
+// Per-instance attributes: model matrix columns (4-7), colour (8), clip (9).
+constexpr GLuint kInstanceModel = 4, kInstanceColor = 8, kInstanceClip = 9;
+
+void InstanceLayout(size_t offset) {
+    const auto stride = static_cast<GLsizei>(sizeof(GlRenderer::Instance));
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(kInstanceModel + c, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offset + offsetof(GlRenderer::Instance, model) + c * sizeof(float) * 4));
+    glVertexAttribPointer(kInstanceColor, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset + offsetof(GlRenderer::Instance, color)));
+    glVertexAttribPointer(kInstanceClip, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset + offsetof(GlRenderer::Instance, clip)));
+}
+
+void EnableInstanceLayout() {
+    for (GLuint a = kInstanceModel; a <= kInstanceClip; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    InstanceLayout(0);
+}
+
 void ScissorTo(const Rect& r) {
     glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(std::max(0.0f, r.width)),
               static_cast<GLsizei>(std::max(0.0f, r.height)));
@@ -151,17 +180,15 @@ void ScissorTo(const Rect& r) {
 GlRenderer::GlRenderer() {
     m_worldProgram = Link(kWorldVertex, kWorldFragment);
     m_uiProgram = Link(kUIVertex, kUIFragment);
-    m_u.model = glGetUniformLocation(m_worldProgram, "uModel");
     m_u.viewProj = glGetUniformLocation(m_worldProgram, "uViewProj");
-    m_u.color = glGetUniformLocation(m_worldProgram, "uColor");
     m_u.kind = glGetUniformLocation(m_worldProgram, "uKind");
-    m_u.clip = glGetUniformLocation(m_worldProgram, "uClip");
     m_u.edge = glGetUniformLocation(m_worldProgram, "uEdge");
     m_u.tex = glGetUniformLocation(m_worldProgram, "uTex");
     m_u.lightDir = glGetUniformLocation(m_worldProgram, "uLightDir");
     m_u.uiMatrix = glGetUniformLocation(m_uiProgram, "uMatrix");
     m_u.uiTex = glGetUniformLocation(m_uiProgram, "uTex");
 
+    glGenBuffers(1, &m_instanceVbo);
     glGenVertexArrays(1, &m_dynamicVao);
     glGenBuffers(1, &m_dynamicVbo);
     glGenBuffers(1, &m_dynamicEbo);
@@ -201,6 +228,7 @@ GlRenderer::~GlRenderer() {
     }
     for (auto& [image, gpu] : m_textures) glDeleteTextures(1, &gpu.id);
     glDeleteTextures(1, &m_white);
+    glDeleteBuffers(1, &m_instanceVbo);
     glDeleteVertexArrays(1, &m_dynamicVao);
     glDeleteBuffers(1, &m_dynamicVbo);
     glDeleteBuffers(1, &m_dynamicEbo);
@@ -223,6 +251,9 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
         RenderVertexLayout();
+        glBindBuffer(GL_ARRAY_BUFFER, m_instanceVbo);
+        EnableInstanceLayout();
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
     } else {
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
@@ -347,14 +378,34 @@ void GlRenderer::Draw(const RenderSubmission& submission, RenderStats& stats) {
     }
 }
 
+void GlRenderer::UploadInstances(const RenderSubmission& submission, const RenderPass& pass) {
+    m_instances.resize(pass.itemCount);
+    for (uint32_t i = 0; i < pass.itemCount; ++i) {
+        const DrawItem& item = submission.items[pass.firstItem + i];
+        Instance& instance = m_instances[i];
+        std::memcpy(instance.model, glm::value_ptr(item.model), sizeof instance.model);
+        instance.color[0] = item.color.r;
+        instance.color[1] = item.color.g;
+        instance.color[2] = item.color.b;
+        instance.color[3] = item.color.a;
+        instance.clip = item.clip;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, m_instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_instances.size() * sizeof(Instance)), m_instances.data(),
+                 GL_STREAM_DRAW);
+}
+
 void GlRenderer::DrawItems(const RenderSubmission& submission, const RenderPass& pass, RenderStats& stats) {
     Matrix4 viewProj = pass.projection * pass.view;
     glUniformMatrix4fv(m_u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    const Matrix4 identity(1.0f);
-    for (uint32_t i = pass.firstItem; i < pass.firstItem + pass.itemCount; ++i) {
-        const DrawItem& item = submission.items[i];
+    UploadInstances(submission, pass);
+    for (uint32_t b = pass.firstBatch; b < pass.firstBatch + pass.batchCount; ++b) {
+        const DrawBatch& batch = submission.batches[b];
+        const DrawItem& item = submission.items[batch.firstItem];
+        if (item.mesh) stats.meshDraws += static_cast<int>(batch.itemCount);
+        else ++stats.dynamicDraws;
         if (item.indexCount == 0) continue;
         if (item.transparent) {
             glEnable(GL_BLEND);
@@ -364,28 +415,34 @@ void GlRenderer::DrawItems(const RenderSubmission& submission, const RenderPass&
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
         }
-        glUniform4f(m_u.color, item.color.r, item.color.g, item.color.b, item.color.a);
         glUniform4f(m_u.edge, item.edgeColor.r, item.edgeColor.g, item.edgeColor.b, item.edgeColor.a);
         glUniform1i(m_u.kind, static_cast<int>(item.kind));
-        glUniform1f(m_u.clip, item.clip);
         glBindTexture(GL_TEXTURE_2D, TextureFor(item.texture));
-        uint32_t first = item.firstIndex;
+        const size_t instanceOffset = static_cast<size_t>(batch.firstItem - pass.firstItem) * sizeof(Instance);
         if (item.mesh) {
             GpuMesh& gpu = Upload(*item.mesh);
             glBindVertexArray(gpu.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, m_instanceVbo);
+            InstanceLayout(instanceOffset);
             glEnable(GL_CULL_FACE);
-            glUniformMatrix4fv(m_u.model, 1, GL_FALSE, glm::value_ptr(item.model));
-            first = gpu.submeshOffsets[static_cast<size_t>(item.submesh)];
-            ++stats.meshDraws;
+            const uint32_t first = gpu.submeshOffsets[static_cast<size_t>(item.submesh)];
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), GL_UNSIGNED_INT,
+                                    reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)),
+                                    static_cast<GLsizei>(batch.itemCount));
         } else {
+            // Dynamic triangles are in world space: the instance attributes are constants here.
             glBindVertexArray(m_dynamicVao);
             glDisable(GL_CULL_FACE);
-            glUniformMatrix4fv(m_u.model, 1, GL_FALSE, glm::value_ptr(identity));
-            ++stats.dynamicDraws;
+            for (GLuint c = 0; c < 4; ++c)
+                glVertexAttrib4f(kInstanceModel + c, c == 0 ? 1.0f : 0.0f, c == 1 ? 1.0f : 0.0f, c == 2 ? 1.0f : 0.0f,
+                                 c == 3 ? 1.0f : 0.0f);
+            glVertexAttrib4f(kInstanceColor, item.color.r, item.color.g, item.color.b, item.color.a);
+            glVertexAttrib1f(kInstanceClip, item.clip);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<uintptr_t>(item.firstIndex) * sizeof(uint32_t)));
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
-        stats.triangles += item.indexCount / 3;
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int64_t>(item.indexCount / 3) * batch.itemCount;
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -436,6 +493,7 @@ void GlRenderer::DrawUI(const RenderSubmission& submission, RenderStats& stats) 
                 glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
                                reinterpret_cast<void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));
                 ++stats.uiCommands;
+                ++stats.drawCalls;
                 stats.triangles += cmd.indexCount / 3;
             }
         }

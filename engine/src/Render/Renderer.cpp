@@ -1,6 +1,8 @@
 #include "Engine/Render/Renderer.h"
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
 #include "Engine/Render/DebugDraw.h"
 #include "Engine/Render/Mesh.h"
@@ -15,6 +17,7 @@ namespace Engine {
 void RenderSubmission::Clear() {
     passes.clear();
     items.clear();
+    batches.clear();
     dynamicVertices.clear();
     dynamicIndices.clear();
     ui.clear();
@@ -29,6 +32,43 @@ void ApplyMaterial(DrawItem& item, const Material& material, const MaterialPrope
     item.edgeColor = material.edgeColor;
     item.texture = material.texture.get();
     item.transparent = material.transparent || item.color.a < 1.0f;
+}
+
+bool SameMaterialState(const DrawItem& a, const DrawItem& b) {
+    return a.kind == b.kind && a.texture == b.texture && a.edgeColor == b.edgeColor && a.transparent == b.transparent;
+}
+
+bool InstancesTogether(const DrawItem& a, const DrawItem& b) {
+    return a.mesh && a.mesh == b.mesh && a.submesh == b.submesh && SameMaterialState(a, b);
+}
+
+// Opaque items grouped by mesh and material state (front to back within a group), then
+// transparent ones by sorting order and back to front.
+bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
+    if (a.transparent != b.transparent) return !a.transparent;
+    if (!a.transparent) {
+        if (a.mesh != b.mesh) return std::less<const Mesh*>()(a.mesh, b.mesh);
+        if (a.submesh != b.submesh) return a.submesh < b.submesh;
+        if (a.kind != b.kind) return a.kind < b.kind;
+        if (a.texture != b.texture) return std::less<const Image*>()(a.texture, b.texture);
+        const auto edge = [](const Color& c) { return std::tie(c.r, c.g, c.b, c.a); };
+        if (a.edgeColor != b.edgeColor) return edge(a.edgeColor) < edge(b.edgeColor);
+        if (a.distance != b.distance) return a.distance < b.distance;
+    } else {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.distance != b.distance) return a.distance > b.distance;
+    }
+    return a.order < b.order;
+}
+
+void Batch(RenderSubmission& out, RenderPass& pass) {
+    pass.firstBatch = static_cast<uint32_t>(out.batches.size());
+    for (uint32_t i = pass.firstItem; i < pass.firstItem + pass.itemCount; ++i) {
+        const bool joins = out.batches.size() > pass.firstBatch && InstancesTogether(out.items[i - 1], out.items[i]);
+        if (joins) ++out.batches.back().itemCount;
+        else out.batches.push_back(DrawBatch{i, 1});
+    }
+    pass.batchCount = static_cast<uint32_t>(out.batches.size()) - pass.firstBatch;
 }
 
 }  // namespace
@@ -114,17 +154,8 @@ void Renderer::Collect() {
         // Re-read: a submit may not add passes, only items.
         RenderPass& done = out.passes.back();
         done.itemCount = static_cast<uint32_t>(out.items.size()) - done.firstItem;
-        // Opaque first (front to back), then transparent by sorting order and back to front.
-        std::sort(out.items.begin() + done.firstItem, out.items.end(), [](const DrawItem& a, const DrawItem& b) {
-            if (a.transparent != b.transparent) return !a.transparent;
-            if (!a.transparent) {
-                if (a.distance != b.distance) return a.distance < b.distance;
-            } else {
-                if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-                if (a.distance != b.distance) return a.distance > b.distance;
-            }
-            return a.order < b.order;
-        });
+        std::sort(out.items.begin() + done.firstItem, out.items.end(), DrawsBefore);
+        Batch(out, done);
     }
     UI::CollectDrawLists(out.ui);
 }
@@ -132,16 +163,20 @@ void Renderer::Collect() {
 void NullRenderer::Draw(const RenderSubmission& submission, RenderStats& stats) {
     stats.passes = static_cast<int>(submission.passes.size());
     for (const RenderPass& pass : submission.passes)
-        for (uint32_t i = pass.firstItem; i < pass.firstItem + pass.itemCount; ++i) {
-            const DrawItem& item = submission.items[i];
-            if (item.mesh) ++stats.meshDraws;
+        for (uint32_t b = pass.firstBatch; b < pass.firstBatch + pass.batchCount; ++b) {
+            const DrawBatch& batch = submission.batches[b];
+            const DrawItem& first = submission.items[batch.firstItem];
+            if (first.mesh) stats.meshDraws += static_cast<int>(batch.itemCount);
             else ++stats.dynamicDraws;
-            stats.triangles += item.indexCount / 3;
+            if (first.indexCount == 0) continue;
+            ++stats.drawCalls;
+            stats.triangles += static_cast<int64_t>(first.indexCount / 3) * batch.itemCount;
         }
     stats.uiLists = static_cast<int>(submission.ui.size());
     for (const UIDrawList* list : submission.ui) {
         for (const UIDrawCommand& cmd : list->commands) {
             ++stats.uiCommands;
+            if (cmd.indexCount > 0) ++stats.drawCalls;
             stats.triangles += cmd.indexCount / 3;
         }
     }

@@ -250,6 +250,53 @@ TEST_F(RenderTest, NullRendererCountsWhatIsVisible) {
     EXPECT_EQ(st.triangles, cubeTris * 7 + 1 + 2 + 2 + 2 * 2);
 }
 
+TEST_F(RenderTest, MeshesSharingMaterialStateAreDrawnTogether) {
+    MakeCamera({0, 0, -10}, {0, 0, 0});
+    auto lit = std::make_shared<Material>(MaterialKind::Lit, Color(1, 0, 0));
+    auto unlit = std::make_shared<Material>(MaterialKind::Unlit, Color(1, 0, 0));
+    auto glass = std::make_shared<Material>(MaterialKind::Lit, Color(0, 0, 1, 0.5f));
+    // Interleaved in submission and depth; colour and clip overrides and instance copies don't split.
+    for (int i = 0; i < 40; ++i) {
+        MeshRenderer* cube = MakeMesh("Cube", {0, 0, static_cast<float>(i % 7)});
+        cube->SetSharedMaterial(lit);
+        if (i % 4 == 0) cube->SetPropertyBlock(MaterialPropertyBlock{Color(1, 1, 1), 0.5f});
+        if (i % 5 == 0) cube->GetMaterial()->color = Color(0, 1, 0);
+        MakeMesh("Sphere", {0, 0, static_cast<float>(i % 3)})->SetSharedMaterial(i % 2 ? lit : unlit);
+    }
+    // Transparent ones keep back-to-front order: only neighbours in that order join.
+    for (float z : {5.0f, 4.0f, 3.0f, 2.0f}) MakeMesh(z == 3.0f ? "Sphere" : "Cube", {0, 0, z})->SetSharedMaterial(glass);
+
+    NullRenderer renderer;
+    renderer.RenderFrame();
+    const RenderStats& st = renderer.Stats();
+    EXPECT_EQ(st.meshDraws, 84);
+    // lit cubes, lit spheres, unlit spheres; glass cubes at 5 and 4, sphere at 3, cube at 2
+    EXPECT_EQ(st.drawCalls, 3 + 3);
+    const RenderSubmission& sub = renderer.LastSubmission();
+    ASSERT_EQ(sub.passes.size(), 1u);
+    ASSERT_EQ(sub.passes[0].batchCount, 6u);
+    uint32_t next = 0;
+    for (uint32_t b = 0; b < sub.passes[0].batchCount; ++b) {
+        const DrawBatch& batch = sub.batches[b];
+        EXPECT_EQ(batch.firstItem, next);  // batches cover the items in order
+        next += batch.itemCount;
+        const DrawItem& first = sub.items[batch.firstItem];
+        for (uint32_t i = batch.firstItem; i < batch.firstItem + batch.itemCount; ++i) {
+            EXPECT_EQ(sub.items[i].mesh, first.mesh);
+            EXPECT_EQ(sub.items[i].kind, first.kind);
+            // front to back within an opaque batch
+            if (i > batch.firstItem && !first.transparent) {
+                EXPECT_LE(sub.items[i - 1].distance, sub.items[i].distance);
+            }
+        }
+    }
+    EXPECT_EQ(next, sub.passes[0].itemCount);
+    std::vector<float> glassDepths;
+    for (const DrawItem& item : sub.items)
+        if (item.transparent) glassDepths.push_back(item.distance);
+    EXPECT_EQ(glassDepths, (std::vector<float>{15, 14, 13, 12}));
+}
+
 TEST_F(RenderTest, InstanceMaterialsAndPropertyBlocks) {
     MakeCamera({0, 0, -10}, {0, 0, 0});
     auto shared = std::make_shared<Material>(MaterialKind::Dissolve, Color(0, 0, 1));

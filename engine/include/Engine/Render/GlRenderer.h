@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "Engine/Graphics/Image.h"
 #include "Engine/Render/Renderer.h"
@@ -18,6 +19,13 @@ public:
     // Read back the next drawn frame (only that one) for CaptureFrame.
     void CaptureNextFrame() { m_capture = true; }
     bool CaptureFrame(Image& out) override;
+
+    // What each instance of a batch gets beside the mesh's vertices.
+    struct Instance {
+        float model[16];
+        float color[4];
+        float clip;
+    };
 
 protected:
     void Draw(const RenderSubmission& submission, RenderStats& stats) override;
@@ -37,6 +45,7 @@ private:
 
     GpuMesh& Upload(const Mesh& mesh);
     unsigned TextureFor(const Image* image);
+    void UploadInstances(const RenderSubmission& submission, const RenderPass& pass);
     void DrawItems(const RenderSubmission& submission, const RenderPass& pass, RenderStats& stats);
     void DrawUI(const RenderSubmission& submission, RenderStats& stats);
     void Evict();
@@ -45,7 +54,9 @@ private:
     unsigned m_uiProgram = 0;
     unsigned m_dynamicVao = 0, m_dynamicVbo = 0, m_dynamicEbo = 0;
     unsigned m_uiVao = 0, m_uiVbo = 0, m_uiEbo = 0;
+    unsigned m_instanceVbo = 0;
     unsigned m_white = 0;
+    std::vector<Instance> m_instances;  // one pass's, kept between frames
     std::unordered_map<const Mesh*, GpuMesh> m_meshes;
     std::unordered_map<const Image*, GpuTexture> m_textures;
     int64_t m_frame = 0;
@@ -54,7 +65,7 @@ private:
     bool m_haveFrame = false;
 
     struct Uniforms {
-        int model = -1, viewProj = -1, color = -1, kind = -1, clip = -1, edge = -1, tex = -1, lightDir = -1;
+        int viewProj = -1, kind = -1, edge = -1, tex = -1, lightDir = -1;
         int uiMatrix = -1, uiTex = -1;
     } m_u;
 };

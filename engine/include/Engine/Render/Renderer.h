@@ -36,6 +36,14 @@ struct DrawItem {
     uint32_t order = 0;           // submission order, the last tie-break
 };
 
+// Consecutive items of one pass drawn by one call: mesh items that share mesh, sub-mesh and
+// material state (kind, texture, edge colour, blending) are drawn instanced, each with its own
+// model matrix, colour and clip; a dynamic item is a batch of its own.
+struct DrawBatch {
+    uint32_t firstItem = 0;
+    uint32_t itemCount = 0;
+};
+
 struct RenderPass {
     const Camera* camera = nullptr;
     Matrix4 view{1.0f};
@@ -45,6 +53,8 @@ struct RenderPass {
     Color background;
     uint32_t firstItem = 0;
     uint32_t itemCount = 0;
+    uint32_t firstBatch = 0;
+    uint32_t batchCount = 0;
 };
 
 // What the current camera looks from, for camera-facing geometry.
@@ -58,8 +68,9 @@ struct CameraView {
 
 struct RenderStats {
     int passes = 0;
-    int meshDraws = 0;
-    int dynamicDraws = 0;
+    int meshDraws = 0;     // mesh items
+    int dynamicDraws = 0;  // dynamic items
+    int drawCalls = 0;     // world batches and UI commands that drew something
     int uiLists = 0;
     int uiCommands = 0;
     int64_t triangles = 0;
@@ -71,6 +82,7 @@ class RenderSubmission {
 public:
     std::vector<RenderPass> passes;
     std::vector<DrawItem> items;
+    std::vector<DrawBatch> batches;
     std::vector<RenderVertex> dynamicVertices;
     std::vector<uint32_t> dynamicIndices;
     std::vector<const UIDrawList*> ui;
