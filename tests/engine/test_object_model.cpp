@@ -316,3 +316,31 @@ TEST_F(ObjectModel, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(log.Count("update failed", LogLevel::Exception), 1);
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "good.late"), 1);
 }
+
+// The packed flags follow each component's own, and a slot freed by one component starts a
+// new one alive and enabled.
+TEST_F(ObjectModel, ComponentStatesMirrorAliveAndEnabled) {
+    auto state = [](const Component* c) { return ComponentStates::Data()[c->StateSlot()]; };
+    SceneObject* o = SceneObject::Create("o");
+    Recorder* a = AddRecorder(o, "a");
+    Recorder* b = AddRecorder(o, "b");
+    EXPECT_NE(a->StateSlot(), b->StateSlot());
+    EXPECT_EQ(state(a), ComponentStates::kAliveAndEnabled);
+    a->SetEnabled(false);
+    EXPECT_EQ(state(a), ComponentStates::kAlive);
+    a->SetEnabled(true);
+    EXPECT_EQ(state(a), ComponentStates::kAliveAndEnabled);
+    b->SetEnabled(false);
+    DestroyImmediate(b);
+    EXPECT_EQ(state(b) & ComponentStates::kAlive, 0);
+    {
+        Handle<Recorder> kept = a;
+        DestroyImmediate(a);
+        EXPECT_EQ(state(a), ComponentStates::kEnabled);  // dead, still reachable through the handle
+    }
+    world.RunFrame();
+    for (int i = 0; i < 4; ++i) {
+        Recorder* fresh = AddRecorder(SceneObject::Create("n"), "n");
+        EXPECT_EQ(state(fresh), ComponentStates::kAliveAndEnabled);
+    }
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,26 @@ class Transform;
 class Collider;
 struct Collision;
 
+// One byte per component in existence: its alive and own-enabled flags, packed so a loop over
+// many components can filter them without touching each one. Main thread only.
+class ComponentStates {
+public:
+    static constexpr uint8_t kAlive = 1;
+    static constexpr uint8_t kEnabled = 2;
+    static constexpr uint8_t kAliveAndEnabled = kAlive | kEnabled;
+
+    // Valid until the next component is made; read it again after calls that may make one.
+    static const uint8_t* Data() { return s_data; }
+
+private:
+    friend class Component;
+    static uint32_t Acquire();
+    static void Release(uint32_t slot);
+    static uint8_t& At(uint32_t slot) { return s_data[slot]; }
+
+    static inline uint8_t* s_data = nullptr;  // the table's storage, kept for the whole run
+};
+
 // Behaviour attached to a scene object. Callbacks, in frame order:
 // OnCreate, OnEnable, OnStart, OnFixedStep, OnUpdate, (routines), OnLateUpdate,
 // then end-of-frame OnDisable / OnDestroy. OnApplicationPause / OnApplicationQuit
@@ -26,6 +47,8 @@ public:
     Transform& GetTransform() const;
 
     bool IsEnabled() const { return m_enabled; }
+    // This component's byte in ComponentStates::Data().
+    uint32_t StateSlot() const { return m_stateSlot; }
     void SetEnabled(bool enabled);
     // Object active in the hierarchy and own flag on.
     bool IsActiveAndEnabled() const;
@@ -65,6 +88,9 @@ private:
     friend class World;
     friend class PhysicsWorld;
 
+    void MarkDead() override;
+
+    uint32_t m_stateSlot;
     bool m_enabled = true;
     SceneObject* m_owner = nullptr;
     std::shared_ptr<SceneObject> m_ownerRef;  // keeps the owner reachable while this is

@@ -23,7 +23,7 @@ public:
     static bool IsAlive(const Object* object) { return object != nullptr && object->m_alive; }
 
 protected:
-    void MarkDead() { m_alive = false; }
+    virtual void MarkDead() { m_alive = false; }
     friend class World;
     friend class SceneObject;
 

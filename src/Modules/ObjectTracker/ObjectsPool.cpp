@@ -42,6 +42,8 @@ void ObjectsPool::AddNow(Engine::Component* component) {
     for (const auto& entry : m_objects)
         if (entry.Get() == component) return;
     m_objects.emplace_back(component);
+    m_entries.push_back(component);
+    m_stateSlots.push_back(component->StateSlot());
     if (!IsExactlyKey(component)) ++m_inexactCount;
 }
 
@@ -50,11 +52,18 @@ void ObjectsPool::RemoveNow(Engine::Component* component) {
                               [component](const auto& entry) { return entry.Get() == component; });
     if (found == m_objects.end()) return;
     if (!IsExactlyKey(component)) --m_inexactCount;
+    const auto at = found - m_objects.begin();
+    m_entries.erase(m_entries.begin() + at);
+    m_stateSlots.erase(m_stateSlots.begin() + at);
     m_objects.erase(found);
 }
 
 void ObjectsPool::SortExistingObjectsByHierarchy() {
     HierarchicalSorting::SortByHierarchyInPlace(m_objects, false);
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        m_entries[i] = m_objects[i].Get();
+        m_stateSlots[i] = m_objects[i]->StateSlot();
+    }
 }
 
 }  // namespace Game

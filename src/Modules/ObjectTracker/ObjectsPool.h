@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Engine/Component.h"
@@ -69,7 +70,7 @@ public:
         return dynamic_cast<T*>(component);
     }
 
-    Engine::Component* EntryAt(int index) const { return m_objects[static_cast<size_t>(index)].Get(); }
+    Engine::Component* EntryAt(int index) const { return m_entries[static_cast<size_t>(index)]; }
 
     // True when every entry is exactly of class `type` and `type` is the key, so
     // entries can be cast without a per-entry check.
@@ -83,6 +84,10 @@ private:
     }
 
     std::vector<Engine::Handle<Engine::Component>> m_objects;
+    // The same entries as raw pointers (the handles keep them reachable) and their slots in
+    // Engine::ComponentStates, so enumerations filter without touching each component.
+    std::vector<Engine::Component*> m_entries;
+    std::vector<uint32_t> m_stateSlots;
     std::vector<DelayedOperation> m_delayedOperations;
     int m_lockCount = 0;
     std::optional<std::type_index> m_key;
@@ -97,15 +102,27 @@ public:
     explicit TrackedObjectEnumerator(std::shared_ptr<ObjectsPool> pool) : m_pool(std::move(pool)) {
         if (!m_pool) return;
         m_pool->Lock();
-        // membership cannot change while locked
+        // Membership cannot change while locked and a sort reorders in place, so the
+        // entry array and its size hold until Dispose.
         m_exact = m_pool->AllExactly(typeid(T));
+        m_entries = m_pool->m_entries.data();
+        m_stateSlots = m_pool->m_stateSlots.data();
+        m_size = static_cast<int>(m_pool->m_entries.size());
     }
     TrackedObjectEnumerator(TrackedObjectEnumerator&& other) noexcept
-        : m_pool(std::move(other.m_pool)), m_index(other.m_index), m_exact(other.m_exact) {}
+        : m_pool(std::move(other.m_pool)),
+          m_entries(other.m_entries),
+          m_stateSlots(other.m_stateSlots),
+          m_size(std::exchange(other.m_size, 0)),
+          m_index(other.m_index),
+          m_exact(other.m_exact) {}
     TrackedObjectEnumerator& operator=(TrackedObjectEnumerator&& other) noexcept {
         if (this != &other) {
             Dispose();
             m_pool = std::move(other.m_pool);
+            m_entries = other.m_entries;
+            m_stateSlots = other.m_stateSlots;
+            m_size = std::exchange(other.m_size, 0);
             m_index = other.m_index;
             m_exact = other.m_exact;
         }
@@ -116,42 +133,47 @@ public:
     ~TrackedObjectEnumerator() { Dispose(); }
 
     bool MoveNext() {
-        if (!m_pool) return false;
-        const auto& objects = m_pool->m_objects;
-        const int size = static_cast<int>(objects.size());
-        ++m_index;
-        while (m_index < size) {
-            const Engine::Component* entry = objects[static_cast<size_t>(m_index)].Get();
-            if (entry->IsAlive() && entry->IsEnabled()) break;
-            ++m_index;
+        int index = m_index + 1;
+        const uint8_t* states = Engine::ComponentStates::Data();
+        while (index < m_size) {
+            if (states[m_stateSlots[index]] == Engine::ComponentStates::kAliveAndEnabled) break;
+            ++index;
         }
-        return m_index < size;
+        m_index = index;
+        return index < m_size;
     }
 
     T* Current() const {
-        if (!m_pool || m_index < 0 || m_index >= m_pool->Size()) return nullptr;
-        Engine::Component* entry = m_pool->EntryAt(m_index);
+        if (m_index < 0 || m_index >= m_size) return nullptr;
+        Engine::Component* entry = m_entries[m_index];
         return m_exact ? static_cast<T*>(entry) : As<T>(entry);
     }
 
     void Reset() { m_index = -1; }
 
     void Dispose() {
+        m_size = 0;
         if (!m_pool) return;
         auto pool = std::move(m_pool);
         pool->Unlock();
     }
 
-    // range-for
-    T* operator*() const { return Current(); }
+    // range-for: only reached after `!=` accepted the current entry
+    T* operator*() const {
+        Engine::Component* entry = m_entries[m_index];
+        return m_exact ? static_cast<T*>(entry) : As<T>(entry);
+    }
     TrackedObjectEnumerator& operator++() {
         MoveNext();
         return *this;
     }
-    bool operator!=(EndSentinel) const { return m_pool && m_index < m_pool->Size(); }
+    bool operator!=(EndSentinel) const { return m_index < m_size; }
 
 private:
     std::shared_ptr<ObjectsPool> m_pool;
+    Engine::Component* const* m_entries = nullptr;
+    const uint32_t* m_stateSlots = nullptr;
+    int m_size = 0;
     int m_index = -1;
     bool m_exact = false;
 };
