@@ -3,6 +3,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,19 +34,20 @@
 namespace {
 
 using namespace Bench;
+using Clock = std::chrono::steady_clock;
 
 constexpr int kWarmFrames = 60;
 
-
-// A level frame: the shipped robot template walking lanes of the path graph over a ground block.
-void BM_LevelFrame(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    Game::ObjectTracker::Clear();
-    Game::RegisterGameTypes();
-    Engine::Assets::SetRoot(BW_ASSETS_DIR);
-    Game::Services::Set<Game::IEventBus>(std::make_shared<Game::DefaultEventBus>(true));
-    {
-        Engine::World world;
+// A level: the shipped robot template walking `n` lanes of the path graph over a ground block.
+class LevelLanes {
+public:
+    explicit LevelLanes(int n) {
+        Game::ObjectTracker::Clear();
+        Game::RegisterGameTypes();
+        Engine::Assets::SetRoot(BW_ASSETS_DIR);
+        Game::Services::Set<Game::IEventBus>(std::make_shared<Game::DefaultEventBus>(true));
+        m_world = std::make_unique<Engine::World>();
+        Engine::World& world = *m_world;
         world.SetFixedFrameTime(kStep);
         world.SetFixedDeltaTime(kStep);
         Engine::Time::SetFixedDeltaTime(kStep);
@@ -79,12 +82,27 @@ void BM_LevelFrame(benchmark::State& state) {
             agent->Init(starts[static_cast<size_t>(i)]);
             agent->MoveTowards(ends[static_cast<size_t>(i)]);
         }
+        // Time the engine's physics step (body sync, Bullet, read-back, contacts) inside each frame.
+        std::function<void(float)> physicsStep = world.FixedStepHook();
+        world.SetFixedStepHook([this, physicsStep](float dt) {
+            const auto begin = Clock::now();
+            physicsStep(dt);
+            m_physicsSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
+        });
         world.RunFrames(kWarmFrames);
+        m_physicsSeconds = 0;
+    }
+    ~LevelLanes() {
+        m_world.reset();
+        Game::Services::Set<Game::IEventBus>(nullptr);
+        Game::ObjectTracker::Clear();
+    }
 
-        for (auto _ : state) world.RunFrame();
-        state.counters["robots"] = n;
+    Engine::World& World() { return *m_world; }
+    double PhysicsSeconds() const { return m_physicsSeconds; }
 
-        // Draw calls of one frame with every robot in view (collected after the timed frames).
+    // Draw calls of one frame with every robot in view.
+    void CountDrawCalls(benchmark::State& state) {
         Engine::SceneObject* eye = Engine::SceneObject::Create("Main Camera");
         eye->GetTransform().SetPosition({0, 60, -40});
         eye->GetTransform().LookAt({0, 0, kLaneLength / 2});
@@ -93,11 +111,19 @@ void BM_LevelFrame(benchmark::State& state) {
         renderer.RenderFrame();
         state.counters["drawCalls"] = renderer.Stats().drawCalls;
         state.counters["meshItems"] = renderer.Stats().meshDraws;
-        starts.clear();
-        ends.clear();
     }
-    Game::Services::Set<Game::IEventBus>(nullptr);
-    Game::ObjectTracker::Clear();
+
+private:
+    std::unique_ptr<Engine::World> m_world;
+    double m_physicsSeconds = 0;
+};
+
+void BM_LevelFrame(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    LevelLanes level(n);
+    for (auto _ : state) level.World().RunFrame();
+    state.counters["robots"] = n;
+    level.CountDrawCalls(state);  // after the timed frames
 }
 
 // The same bodies on a btDiscreteDynamicsWorld built here, steered the same way.
@@ -105,7 +131,33 @@ void BM_RawBulletStep(benchmark::State& state) {
     Bench::RunRawBulletLanes(state, static_cast<int>(state.range(0)), kWarmFrames);
 }
 
+// One engine frame and one raw Bullet step in turn, so both see the same machine; reports the
+// whole frame and the engine's physics step each against the raw step.
+void BM_LevelFrameAgainstRawBullet(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    LevelLanes level(n);
+    RawBulletLanes raw(n);
+    for (int i = 0; i < kWarmFrames; ++i) raw.Step();
+    double frameSeconds = 0, rawSeconds = 0;
+    for (auto _ : state) {
+        auto begin = Clock::now();
+        level.World().RunFrame();
+        frameSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
+        begin = Clock::now();
+        raw.Step();
+        rawSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["robots"] = n;
+    state.counters["frame_ms"] = frameSeconds * 1e3 / frames;
+    state.counters["physics_ms"] = level.PhysicsSeconds() * 1e3 / frames;
+    state.counters["raw_ms"] = rawSeconds * 1e3 / frames;
+    state.counters["frame/raw"] = frameSeconds / rawSeconds;
+    state.counters["physics/raw"] = level.PhysicsSeconds() / rawSeconds;
+}
+
 }  // namespace
 
 BENCHMARK(BM_LevelFrame)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawBulletStep)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelFrameAgainstRawBullet)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -29,50 +29,67 @@ inline Engine::Vector3 StartOf(int i) {
             static_cast<float>(i / kLanesPerRow) * kRowSpacing};
 }
 
-// `robots` capsules on a btDiscreteDynamicsWorld built here, steered like the path agent; measures the step.
-inline void RunRawBulletLanes(benchmark::State& state, int robots, int warmFrames) {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher(&configuration);
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics(&dispatcher, &broadphase, &solver, &configuration);
-    dynamics.setGravity({0, -9.81f, 0});
-
-    btBoxShape groundShape({(kLanesPerRow * kLaneSpacing + 10) / 2, 0.5f, (kLaneLength + 200) / 2});
-    btRigidBody::btRigidBodyConstructionInfo groundInfo(0, nullptr, &groundShape);
-    btRigidBody groundBody(groundInfo);
-    groundBody.setWorldTransform(btTransform(btQuaternion::getIdentity(), {0, -0.5f, kLaneLength / 2}));
-    dynamics.addRigidBody(&groundBody);
-
-    btCapsuleShape capsule(kRadius, kHeight - 2 * kRadius);
-    btVector3 inertia(0, 0, 0);
-    capsule.calculateLocalInertia(1.0f, inertia);
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
-    for (int i = 0; i < robots; ++i) {
-        btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &capsule, inertia);
-        auto body = std::make_unique<btRigidBody>(info);
-        const Engine::Vector3 p = StartOf(i);
-        body->setWorldTransform(btTransform(btQuaternion::getIdentity(), {p.x, p.y + kHeight / 2, p.z}));
-        body->setAngularFactor(btVector3(0, 0, 0));
-        dynamics.addRigidBody(body.get());
-        bodies.push_back(std::move(body));
+// `robots` capsules on a btDiscreteDynamicsWorld built here, steered like the path agent.
+class RawBulletLanes {
+public:
+    explicit RawBulletLanes(int robots)
+        : m_dispatcher(&m_configuration),
+          m_dynamics(&m_dispatcher, &m_broadphase, &m_solver, &m_configuration),
+          m_groundShape({(kLanesPerRow * kLaneSpacing + 10) / 2, 0.5f, (kLaneLength + 200) / 2}),
+          m_groundBody(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &m_groundShape)),
+          m_capsule(kRadius, kHeight - 2 * kRadius) {
+        m_dynamics.setGravity({0, -9.81f, 0});
+        m_groundBody.setWorldTransform(btTransform(btQuaternion::getIdentity(), {0, -0.5f, kLaneLength / 2}));
+        m_dynamics.addRigidBody(&m_groundBody);
+        btVector3 inertia(0, 0, 0);
+        m_capsule.calculateLocalInertia(1.0f, inertia);
+        for (int i = 0; i < robots; ++i) {
+            btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &m_capsule, inertia);
+            auto body = std::make_unique<btRigidBody>(info);
+            const Engine::Vector3 p = StartOf(i);
+            body->setWorldTransform(btTransform(btQuaternion::getIdentity(), {p.x, p.y + kHeight / 2, p.z}));
+            body->setAngularFactor(btVector3(0, 0, 0));
+            m_dynamics.addRigidBody(body.get());
+            m_bodies.push_back(std::move(body));
+        }
     }
-    const float maxChange = kAcceleration * kStep;
-    auto step = [&] {
-        for (auto& body : bodies) {
+    ~RawBulletLanes() {
+        for (auto& body : m_bodies) m_dynamics.removeRigidBody(body.get());
+        m_dynamics.removeRigidBody(&m_groundBody);
+    }
+    RawBulletLanes(const RawBulletLanes&) = delete;
+    RawBulletLanes& operator=(const RawBulletLanes&) = delete;
+
+    void Step() {
+        const float maxChange = kAcceleration * kStep;
+        for (auto& body : m_bodies) {
             const btVector3 v = body->getLinearVelocity();
             const float vz = v.z() + std::clamp(kSpeed - v.z(), -maxChange, maxChange);
             const float vx = v.x() + std::clamp(-v.x(), -maxChange, maxChange);
             body->setLinearVelocity({vx, v.y(), vz});
             body->activate();
         }
-        dynamics.stepSimulation(kStep, 0, kStep);
-    };
-    for (int i = 0; i < warmFrames; ++i) step();
-    for (auto _ : state) step();
+        m_dynamics.stepSimulation(kStep, 0, kStep);
+    }
+
+private:
+    btDefaultCollisionConfiguration m_configuration;
+    btCollisionDispatcher m_dispatcher;
+    btDbvtBroadphase m_broadphase;
+    btSequentialImpulseConstraintSolver m_solver;
+    btDiscreteDynamicsWorld m_dynamics;
+    btBoxShape m_groundShape;
+    btRigidBody m_groundBody;
+    btCapsuleShape m_capsule;
+    std::vector<std::unique_ptr<btRigidBody>> m_bodies;
+};
+
+// Measures the raw step of `robots` lanes after `warmFrames`.
+inline void RunRawBulletLanes(benchmark::State& state, int robots, int warmFrames) {
+    RawBulletLanes lanes(robots);
+    for (int i = 0; i < warmFrames; ++i) lanes.Step();
+    for (auto _ : state) lanes.Step();
     state.counters["robots"] = robots;
-    for (auto& body : bodies) dynamics.removeRigidBody(body.get());
-    dynamics.removeRigidBody(&groundBody);
 }
 
 }  // namespace Bench

@@ -159,6 +159,17 @@ void Transform::SetRotation(const Quaternion& q) {
     else SetLocalRotation(glm::inverse(m_parent->Rotation()) * q);
 }
 
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    if (!m_parent) {
+        m_localPosition = p;
+        m_localRotation = glm::normalize(q);
+    } else {
+        m_localPosition = Vector3(m_parent->WorldToLocal() * Vector4(p, 1.0f));
+        m_localRotation = glm::normalize(glm::inverse(m_parent->Rotation()) * q);
+    }
+    MarkDirty();
+}
+
 Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(LocalToWorld() * Vector4(p, 1.0f)); }
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return Vector3(WorldToLocal() * Vector4(p, 1.0f)); }
 Vector3 Transform::TransformDirection(const Vector3& d) const { return Rotation() * d; }

@@ -38,6 +38,8 @@ public:
     Vector3 WorldScale() const;  // approximate for rotated non-uniform parents
     void SetPosition(const Vector3& p);
     void SetRotation(const Quaternion& q);
+    // Both at once, with one change of version (as SetPosition then SetRotation would leave them).
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
     Vector3 Euler() const { return QuaternionToEuler(Rotation()); }
     void SetEuler(const Vector3& e) { SetRotation(EulerToQuaternion(e)); }
 

@@ -79,6 +79,7 @@ public:
 
     // Hooks run after every fixed step (physics) and once per frame after late update (render).
     void SetFixedStepHook(std::function<void(float)> hook) { m_fixedStepHook = std::move(hook); }
+    const std::function<void(float)>& FixedStepHook() const { return m_fixedStepHook; }
     void SetRenderHook(std::function<void()> hook) { m_renderHook = std::move(hook); }
     // Called at the start of every frame, before input is applied (platform event pumping).
     void SetFrameBeginHook(std::function<void()> hook) { m_frameBeginHook = std::move(hook); }

@@ -186,8 +186,7 @@ void PhysicsWorld::PostStep() {
         }
         const btTransform w = a.ObjectPose();
         Transform& t = *a.transform;
-        t.SetPosition(FromBullet(w.getOrigin()));
-        t.SetRotation(FromBullet(w.getRotation()));
+        t.SetPositionAndRotation(FromBullet(w.getOrigin()), FromBullet(w.getRotation()));
         a.version = t.Version();
         if (!a.childParts) continue;  // parts on the body's object go by its version
         for (auto& p : a.parts)
