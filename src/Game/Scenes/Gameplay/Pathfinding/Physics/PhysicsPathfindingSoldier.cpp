@@ -92,21 +92,30 @@ void PhysicsPathfindingSoldier::OnFixedStep() {
     isMoving = Step(Engine::Time::FixedDeltaTime());
 }
 
+namespace {
+
+// No ground extent: the sign test in Step could never flip.
+bool IsFlat(Engine::Vector3 segment) {
+    segment.y = 0.0f;
+    return glm::length(segment) <= PhysicsPathfindingSoldier::kMinLength;
+}
+
+Engine::Vector3 GroundDirection(const Engine::Vector3& target, const Engine::Vector3& position) {
+    Engine::Vector3 toTarget = target - position;
+    toTarget.y = 0.0f;
+    return NormalisedOrZero(toTarget, PhysicsPathfindingSoldier::kMinLength);
+}
+
+}  // namespace
+
 Engine::Vector3 PhysicsPathfindingSoldier::SegmentDirection() const {
     return NormalisedOrZero(m_to->WorldPosition() - m_from->WorldPosition(), kMinLength);
 }
 
-bool PhysicsPathfindingSoldier::SegmentIsFlat() const {
-    // No ground extent: the sign test below could never flip.
-    Engine::Vector3 segment = m_to->WorldPosition() - m_from->WorldPosition();
-    segment.y = 0.0f;
-    return glm::length(segment) <= kMinLength;
-}
+bool PhysicsPathfindingSoldier::SegmentIsFlat() const { return IsFlat(m_to->WorldPosition() - m_from->WorldPosition()); }
 
 Engine::Vector3 PhysicsPathfindingSoldier::GroundDirectionToTarget() const {
-    Engine::Vector3 toTarget = m_to->WorldPosition() - GetTransform().Position();
-    toTarget.y = 0.0f;
-    return NormalisedOrZero(toTarget, kMinLength);
+    return GroundDirection(m_to->WorldPosition(), GetTransform().Position());
 }
 
 bool PhysicsPathfindingSoldier::PassTarget() {
@@ -118,9 +127,12 @@ bool PhysicsPathfindingSoldier::PassTarget() {
 }
 
 bool PhysicsPathfindingSoldier::Step(float dt) {
-    Engine::Vector3 ground = GroundDirectionToTarget();
+    // Each position read once on the usual path.
+    const Engine::Vector3 to = m_to->WorldPosition();
+    const Engine::Vector3 segment = to - m_from->WorldPosition();
+    Engine::Vector3 ground = GroundDirection(to, GetTransform().Position());
     moveIntention = ground;
-    if (SegmentIsFlat() || glm::dot(SegmentDirection(), ground) < 0.0f) {
+    if (IsFlat(segment) || glm::dot(NormalisedOrZero(segment, kMinLength), ground) < 0.0f) {
         for (int joins = 0;; ++joins) {
             if (m_to == m_destination) {
                 hasReachedDestination = true;
