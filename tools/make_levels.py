@@ -295,7 +295,8 @@ def tutorial1():
     lv.path("bS", "nBase")
     lv.path("j", "r0", "r1", "nBase")
     lv.portal("portal", "p0", [wave("Tutorial1_Wave%d" % (i + 1), u) for i, u in enumerate([
-        [("Robot", 3)], [("Robot", 4)], [("Robot", 5)], [("Robot", 4), ("RobotHeavy", 1)]])])
+        [("Robot", 3)], [("Robot", 4)], [("Robot", 5), ("RobotHeavy", 3)], [("Robot", 4), ("RobotHeavy", 5)],
+        [("Robot", 6), ("RobotHeavy", 5)]])])
     # The short way crosses the bridge; turned, it sends the robots round the right past the right tower.
     lv.extra.append(spawner("RotatingBridge", "prefabs/Environment/RotatingBridge", (-1.0, 0, 2.5), (0, 90, 0),
                             oid="bridge"))

@@ -45,6 +45,7 @@ struct LevelPlan {
     std::vector<Move> moves;
     double limit;      // seconds within which the plan wins
     double loseLimit;  // seconds within which doing nothing loses
+    std::vector<Move> leastMoves = {};  // what even an idle player must do (the tutorial waits for them)
 };
 
 std::ostream& operator<<(std::ostream& out, const LevelPlan& plan) { return out << plan.scene; }
@@ -56,6 +57,7 @@ protected:
         return ObjectTracker::GetAny<TowersScreen>()->IsOpen() || ObjectTracker::GetAny<TowerInfoScreen>()->IsOpen();
     }
     int Money() { return ObjectTracker::GetAny<Currency>()->CurrentMoney(); }
+    double m_retryAt = 0;
 
     // Tries the move now; true once it is done.
     bool TryMove(const Move& move, double t0) {
@@ -65,14 +67,22 @@ protected:
             LevelPlay::TapAt(WorldPixel(Spawned(move.what)->GetTransform().Position()), kSettle);
             return true;
         case Move::Build: {
+            // As a player: open the shop on the site, read the price, buy or close and come back later.
+            if (World().ScaledTime() < m_retryAt) return false;
             auto* shop = ObjectTracker::GetAny<TowersScreen>();
             Engine::SceneObject* offer = FindChild(shop->Owner(), move.what);
             EXPECT_NE(offer, nullptr) << move.what;
-            if (!offer || Money() < offer->GetComponent<TowerPlate>()->TowerPrice()) return false;
+            if (!offer) return false;
             TowerSlotButton* site = Site(move.site);
             EXPECT_FALSE(site->HasTower()) << "site " << move.site;
             LevelPlay::TapAt(WorldPixel(site->GetTransform().Position()), kSettle);
             EXPECT_TRUE(shop->IsOpen()) << "a tap on site " << move.site << " opens the shop";
+            if (Money() < offer->GetComponent<TowerPlate>()->TowerPrice()) {
+                LevelPlay::TapAt(UiPixel(FindChild(shop->Owner(), "CloseButton")), kSettle);
+                EXPECT_FALSE(shop->IsOpen());
+                m_retryAt = World().ScaledTime() + 2.0;
+                return false;
+            }
             LevelPlay::TapAt(UiPixel(FindChild(offer, "BuyButton")), kSettle);
             EXPECT_TRUE(site->HasTower()) << move.what << " on site " << move.site;
             return true;
@@ -124,11 +134,23 @@ TEST_P(LevelPlans, DoingNothingLosesInBoundedTime) {
     Engine::LogCapture log;
     const double t0 = Open(plan.scene, plan.levelNumber, kFrame);
     auto* lost = ObjectTracker::GetAny<GameOverScreen>();
-    while (!lost->IsShown() && World().ScaledTime() < t0 + plan.loseLimit) Frame();
+    size_t next = 0;
+    while (!lost->IsShown() && World().ScaledTime() < t0 + plan.loseLimit) {
+        Frame();
+        while (next < plan.leastMoves.size() && TryMove(plan.leastMoves[next], t0)) ++next;
+    }
     EXPECT_TRUE(lost->IsShown()) << "the base still stands after " << plan.loseLimit << " s";
     EXPECT_FALSE(ObjectTracker::GetAny<GameWonScreen>()->IsShown());
     EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutorial, LevelPlans,
+    ::testing::Values(LevelPlan{"Tutorial1", 1,
+                                {TapAt("RotatingBridge", 11), TapAt("RotatingBridge", 27), BuildOn(0), BuildOn(3),
+                                 BuildOn(2), BuildOn(1)},
+                                240, 240, {TapAt("RotatingBridge", 11), TapAt("RotatingBridge", 27)}}),
+    [](const ::testing::TestParamInfo<LevelPlan>& info) { return info.param.scene; });
 
 INSTANTIATE_TEST_SUITE_P(
     GeneralLevels, LevelPlans,

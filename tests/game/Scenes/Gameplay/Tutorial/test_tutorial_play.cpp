@@ -1,4 +1,6 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,8 +11,11 @@
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Storage/KeyValueStore.h"
 #include "Game/Scenes/Gameplay/Environment/Currency.h"
+#include "Game/Startup/Preloading.h"
+#include "support/ConsentTaps.h"
 #include "Game/Scenes/Gameplay/Environment/RotatingPlatform.h"
 #include "Game/Scenes/Gameplay/Towers/Tower.h"
+#include "Game/Scenes/Gameplay/Towers/TowerShooting.h"
 #include "Game/Scenes/Gameplay/Towers/TowerSlotButton.h"
 #include "Game/Scenes/Gameplay/Tutorial/TutorialController.h"
 #include "Game/Scenes/Gameplay/Tutorial/TutorialFinger.h"
@@ -43,6 +48,39 @@ protected:
         EXPECT_EQ(Caption(), text);
         return World().ScaledTime() - start;
     }
+    // Notes, for each of the tutorial's two towers, how many stages were left when it first had a target.
+    void Frame() override {
+        LevelPlay::Frame();
+        TutorialController* tutorial = Tutorial();
+        if (!tutorial) return;
+        for (auto& [name, stagesLeft] : m_firstTarget) {
+            auto* shooting = Spawned(name)->GetComponentInChildren<TowerShooting>();
+            if (stagesLeft < 0 && shooting && shooting->Target())
+                stagesLeft = static_cast<int>(tutorial->RemainingStages());
+        }
+    }
+    std::vector<std::pair<std::string, int>> m_firstTarget{{"RightTower", -1}, {"LeftTower", -1}};
+
+    // Starts the game as a new player would on a fresh data folder: the start-up scene opens the
+    // first tutorial level under the legal popup, which is accepted with a tap.
+    void OpenAsNewPlayer() {
+        m_test = std::make_unique<TestSupport::TestWorld>(kFrame);
+        Preloading::BeforeSceneLoad();
+        ASSERT_NE(TestSupport::ConsentCanvas(), nullptr) << "a fresh folder shows the legal popup";
+        Engine::SceneManager::LoadAsync(0, Engine::LoadSceneMode::Single);
+        for (int i = 0; i < 600 && !Tutorial(); ++i) Frame();
+        ASSERT_NE(Tutorial(), nullptr) << "the start-up scene opened the tutorial";
+        EXPECT_EQ(Engine::SceneManager::ActiveScene()->Name(), "Tutorial1");
+        bool tapped = false;
+        for (int i = 0; i < 120 && !tapped; ++i) {
+            Frame();
+            tapped = TestSupport::TapConsentButton("AcceptButton");
+        }
+        ASSERT_TRUE(tapped) << "the legal popup has its accept button";
+        for (int i = 0; i < 60 && TestSupport::ConsentCanvas(); ++i) Frame();
+        EXPECT_EQ(TestSupport::ConsentCanvas(), nullptr) << "accepted and closed";
+    }
+
     void TapBridge() {
         Engine::SceneObject* bridge = Tutorial()->Links().bridge.Get();
         TapAt(WorldPixel(bridge->GetTransform().Position()), 1);
@@ -51,13 +89,13 @@ protected:
 
 TEST_F(TutorialPlay, ANewPlayerTurnsTheBridgeTwiceBuysATowerAndTheLevelGoesOn) {
     Engine::LogCapture log;
-    Open("Tutorial1", 1, kFrame, 1);
+    OpenAsNewPlayer();
     ASSERT_NE(Tutorial(), nullptr);
     EXPECT_EQ(Tutorial()->Links().Missing(), "") << "every link set";
     Engine::SceneObject* counter = Tutorial()->Links().wavesCounter.Get();
     EXPECT_FALSE(counter->IsActiveSelf()) << "the wave counter waits for the end of the tutorial";
 
-    UntilCaption("Enemies appear from the portal", 2.0);
+    UntilCaption("Enemies appear from the portal", 4.0);
     UntilCaption("Don't let them reach your base!");
     UntilCaption("Rotate the bridge, to make enemies path longer");
     EXPECT_TRUE(Paused());
@@ -83,6 +121,10 @@ TEST_F(TutorialPlay, ANewPlayerTurnsTheBridgeTwiceBuysATowerAndTheLevelGoesOn) {
     EXPECT_FALSE(Paused());
 
     UntilCaption("You've earned some gold");
+    // The right tower only aimed once the first turn sent the robots round its road.
+    EXPECT_GE(m_firstTarget[0].second, 0) << "the right tower never aimed";
+    EXPECT_LT(m_firstTarget[0].second, 8);
+    EXPECT_LT(m_firstTarget[1].second, 0) << "the left tower aimed before the robots came back";
     auto* currency = ObjectTracker::GetAny<Currency>();
     EXPECT_GT(currency->CurrentMoney(), 10) << "kills paid";
 
@@ -113,6 +155,10 @@ TEST_F(TutorialPlay, ANewPlayerTurnsTheBridgeTwiceBuysATowerAndTheLevelGoesOn) {
     EXPECT_FALSE(Paused());
     EXPECT_EQ(Caption(), "");
     EXPECT_FALSE(hand->IsVisible());
+
+    // The second turn sent the next robots down the middle, past the left tower.
+    for (int i = 0; i < 30 * 20 && m_firstTarget[1].second < 0; ++i) Frame();
+    EXPECT_GE(m_firstTarget[1].second, 0) << "the left tower never aimed";
 
     EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 0);
     EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 0);
