@@ -89,6 +89,12 @@ Engine::Vector3 TutorialFinger::FingerPosition() const {
     return m_fingerTransform ? m_fingerTransform->GetTransform().LocalPosition() : Engine::Vector3(0.0f);
 }
 
+void TutorialFinger::AppearAtTarget() {
+    PlaceAt(ScreenPosition(m_target.Get()));
+    SetClicked(false);
+    SetVisible(true);
+}
+
 void TutorialFinger::PlaceAt(const Engine::Vector3& position) {
     if (m_fingerTransform) m_fingerTransform->GetTransform().SetLocalPosition(position);
 }
@@ -98,9 +104,7 @@ Engine::Routine TutorialFinger::ClickLoop() {
     while (m_target) {
         co_await Engine::Wait::Seconds(2.0);
         if (!m_target) break;
-        PlaceAt(ScreenPosition(m_target.Get()));
-        SetClicked(false);
-        SetVisible(true);
+        AppearAtTarget();
         co_await Engine::Wait::Seconds(1.0);
         SetClicked(true);
         co_await Engine::Wait::Seconds(0.5);
@@ -117,9 +121,7 @@ Engine::Routine TutorialFinger::DragLoop() {
     while (m_target && m_destination) {
         co_await Engine::Wait::Seconds(2.0);
         if (!m_target || !m_destination) break;
-        PlaceAt(ScreenPosition(m_target.Get()));
-        SetClicked(false);
-        SetVisible(true);
+        AppearAtTarget();
         co_await Engine::Wait::Seconds(0.6);
         SetClicked(true);
         co_await Engine::Wait::Seconds(0.4);

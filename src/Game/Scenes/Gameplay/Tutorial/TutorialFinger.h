@@ -56,6 +56,8 @@ private:
     Engine::Routine ClickLoop();
     Engine::Routine DragLoop();
     void PlaceAt(const Engine::Vector3& position);
+    // The open hand, fading in at the target.
+    void AppearAtTarget();
 
     Engine::Handle<Engine::UI::CanvasGroup> m_canvasGroup;
     float m_fadingDuration = 0.25f;

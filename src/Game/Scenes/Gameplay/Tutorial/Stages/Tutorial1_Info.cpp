@@ -2,20 +2,16 @@
 
 #include <utility>
 
-#include "Engine/Time.h"
-
 namespace Game {
 
 void Tutorial1_Info::OnStart(TutorialLinks links) {
-    m_links = std::move(links);
-    m_timer = 0.0f;
+    TutorialTimedStage::OnStart(std::move(links));
     m_links.SetCaption("Enemies appear from the portal");
     m_textsShown = 1;
 }
 
 bool Tutorial1_Info::Step() {
-    m_timer += Engine::Time::DeltaTime();
-    if (m_timer < kCaptionTime) return true;
+    if (TutorialTimedStage::Step()) return true;
     if (m_textsShown == 1) {
         m_links.SetCaption("Don't let them reach your base!");
         ++m_textsShown;

@@ -1,20 +1,17 @@
 #pragma once
-#include "Game/Scenes/Gameplay/Tutorial/ITutorialStage.h"
+#include "Game/Scenes/Gameplay/Tutorial/Stages/TutorialTimedStage.h"
 
 namespace Game {
 
 // Shows a drag from the buy button to the bridge for 7 s; then shows the wave counter.
-class Tutorial3_Towers : public ITutorialStage {
+class Tutorial3_Towers : public TutorialTimedStage {
 public:
     static constexpr float kDuration = 7.0f;
 
-    void OnStart(TutorialLinks links) override;
-    bool Step() override;
-    void OnFinish() override;
+    Tutorial3_Towers() : TutorialTimedStage(kDuration) {}
 
-private:
-    TutorialLinks m_links;
-    float m_timer = 0.0f;  // seconds elapsed
+    void OnStart(TutorialLinks links) override;
+    void OnFinish() override;
 };
 
 // The same demonstration, kept for lists that merge cards or install towers.

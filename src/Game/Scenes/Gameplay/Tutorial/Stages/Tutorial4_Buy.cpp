@@ -2,21 +2,13 @@
 
 #include <utility>
 
-#include "Engine/Time.h"
-
 namespace Game {
 
 void Tutorial4_Buy::OnStart(TutorialLinks links) {
-    m_links = std::move(links);
-    m_timer = 0.0f;
+    TutorialTimedStage::OnStart(std::move(links));
     m_links.ShowClick(m_links.buyButton);
     m_links.SetCaption("Let's buy a new tower");
     m_links.SetPaused(true);
-}
-
-bool Tutorial4_Buy::Step() {
-    m_timer += Engine::Time::DeltaTime();
-    return m_timer < kDuration;
 }
 
 void Tutorial4_Buy::OnFinish() {

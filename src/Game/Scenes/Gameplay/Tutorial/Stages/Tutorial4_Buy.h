@@ -1,20 +1,17 @@
 #pragma once
-#include "Game/Scenes/Gameplay/Tutorial/ITutorialStage.h"
+#include "Game/Scenes/Gameplay/Tutorial/Stages/TutorialTimedStage.h"
 
 namespace Game {
 
 // Pauses the level and points at the buy button for 20 s; then shows the wave counter.
-class Tutorial4_Buy : public ITutorialStage {
+class Tutorial4_Buy : public TutorialTimedStage {
 public:
     static constexpr float kDuration = 20.0f;
 
-    void OnStart(TutorialLinks links) override;
-    bool Step() override;
-    void OnFinish() override;
+    Tutorial4_Buy() : TutorialTimedStage(kDuration) {}
 
-private:
-    TutorialLinks m_links;
-    float m_timer = 0.0f;  // seconds elapsed
+    void OnStart(TutorialLinks links) override;
+    void OnFinish() override;
 };
 
 }  // namespace Game
