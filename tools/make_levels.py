@@ -313,9 +313,9 @@ def tutorial1():
                  shape("Bush", "Sphere", (-4.1, 0.35, 2.5), (0.8, 0.7, 0.8), "Grass")]
     lv.scene_tail.append(tutorial_ui())
     lv.scene_tail.append(obj("Tutorial", components=[{"type": "Game.TutorialController", "fields": {
-        "m_links": {"finger": ref("hand"), "bridge": ref("bridge"), "text": ref("caption"),
-                    "buyButton": ref("site0")},
+        "m_links": {"finger": ref("hand"), "bridge": ref("bridge"), "text": ref("caption")},
         "m_linksInCopies": [
+            {"link": "buyButton", "spawner": ref("levelUi"), "path": "TowerCardPanel/CardBuyButton"},
             {"link": "wavesCounter", "spawner": ref("levelUi"), "path": "HUD/WaveCounter"},
             {"link": "controller", "spawner": ref("levelCore"), "path": "GameplaySceneController"}]}}]))
     lv.write(game_config(spawn_delay_initial=5.5))

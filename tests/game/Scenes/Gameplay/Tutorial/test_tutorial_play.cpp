@@ -16,14 +16,12 @@
 #include "Game/Scenes/Gameplay/Environment/RotatingPlatform.h"
 #include "Game/Scenes/Gameplay/Towers/Tower.h"
 #include "Game/Scenes/Gameplay/Towers/TowerShooting.h"
-#include "Game/Scenes/Gameplay/Towers/TowerSlotButton.h"
 #include "Game/Scenes/Gameplay/Tutorial/TutorialController.h"
 #include "Game/Scenes/Gameplay/Tutorial/TutorialFinger.h"
 #include "Game/Scenes/Gameplay/Tutorial/TutorialText.h"
 #include "Game/Scenes/Gameplay/UI/GameOverScreen.h"
 #include "Game/Scenes/Gameplay/UI/GameWonScreen.h"
-#include "Game/Scenes/Gameplay/UI/TowerPlate.h"
-#include "Game/Scenes/Gameplay/UI/TowersScreen.h"
+#include "Game/Scenes/Gameplay/UI/TowerCardSlot.h"
 #include "Game/Scenes/Gameplay/Units/Enemy.h"
 #include "Game/Scenes/Gameplay/Waves/EnemySpawner.h"
 #include "support/LevelPlay.h"
@@ -87,7 +85,7 @@ protected:
     }
 };
 
-TEST_F(TutorialPlay, ANewPlayerTurnsTheBridgeTwiceBuysATowerAndTheLevelGoesOn) {
+TEST_F(TutorialPlay, ANewPlayerTurnsTheBridgeTwiceBuysACardAndTheLevelGoesOn) {
     Engine::LogCapture log;
     OpenAsNewPlayer();
     ASSERT_NE(Tutorial(), nullptr);
@@ -128,22 +126,25 @@ TEST_F(TutorialPlay, ANewPlayerTurnsTheBridgeTwiceBuysATowerAndTheLevelGoesOn) {
     auto* currency = ObjectTracker::GetAny<Currency>();
     EXPECT_GT(currency->CurrentMoney(), 10) << "kills paid";
 
-    // The buy stage: the hand points at where to buy; a bought tower doesn't end the stage.
+    // The buy stage: the hand points at the card panel's buy button; a bought card doesn't end the stage.
     while (Tutorial()->RemainingStages() > 1) Frame();
     const double buyStart = World().ScaledTime();
     UntilCaption("Let's buy a new tower");
     EXPECT_TRUE(Paused());
     Engine::SceneObject* buy = Tutorial()->Links().buyButton.Get();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->Name(), "CardBuyButton") << "the card panel's buy button";
     EXPECT_EQ(hand->Target(), buy);
-    auto* site = buy->GetComponentInChildren<TowerSlotButton>();
-    ASSERT_NE(site, nullptr);
-    const int towersBefore = ObjectTracker::Count<Tower>();
-    TapAt(WorldPixel(buy->GetTransform().Position()), 30);
-    auto* shop = ObjectTracker::GetAny<TowersScreen>();
-    ASSERT_TRUE(shop->IsOpen());
-    TapAt(UiPixel(FindChild(FindChild(shop->Owner(), "PlateBasic"), "BuyButton")), 30);
-    EXPECT_TRUE(site->HasTower());
-    EXPECT_EQ(ObjectTracker::Count<Tower>(), towersBefore + 1);
+    for (int i = 0; i < 75 && !hand->IsVisible(); ++i) Frame();
+    EXPECT_TRUE(hand->IsVisible()) << "the hand shows where to tap";
+    auto cards = [] {
+        int count = 0;
+        for (TowerCardSlot* slot : ObjectTracker::Get<TowerCardSlot>()) count += slot->IsEmpty() ? 0 : 1;
+        return count;
+    };
+    const int cardsBefore = cards();
+    TapAt(UiPixel(buy), 30);
+    EXPECT_EQ(cards(), cardsBefore + 1) << "a card appeared";
     EXPECT_EQ(Caption(), "Let's buy a new tower") << "the stage runs its 20 s";
     EXPECT_TRUE(Paused());
 
