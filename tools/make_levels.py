@@ -231,7 +231,8 @@ def rgba(r, g, b, a=1.0):
 
 
 def tutorial_ui():
-    """The caption and the hand, on an overlay canvas above the HUD and below the screens."""
+    """The caption (top right, clear of the portal and the card panel) and the hand, on an overlay canvas
+    above the HUD and below the screens."""
     skin = rgba(1.0, 0.86, 0.72)
     pressed_skin = rgba(0.9, 0.7, 0.55)
 
@@ -252,14 +253,14 @@ def tutorial_ui():
         {"type": "Engine.CanvasScaler", "fields": {"scaleMode": 1, "referenceResolution": {"x": 1080, "y": 1920},
                                                    "matchWidthOrHeight": 1}}], children=[
         obj("Caption", oid="caption", components=[
-            rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 50), (1000, 170)),
+            rect((1, 1), (1, 1), (1, 1), (-30, -215), (700, 210)),
             {"type": "Engine.CanvasGroup", "id": "captionGroup", "fields": {"alpha": 0, "blocksRaycasts": False}},
             {"type": "Game.TutorialText", "fields": {"m_container": ref("captionGroup"), "m_text": ref("captionText"),
                                                      "m_fadingDuration": 0.3}}], children=[
             obj("Back", components=[rect((0, 0), (1, 1)), image(rgba(0.08, 0.1, 0.16, 0.78))]),
             obj("Text", components=[rect((0, 0), (1, 1), size=(-40, -20)), {
                 "type": "Engine.Text", "id": "captionText", "fields": {
-                    "text": "", "fontSize": 46, "alignment": 4, "color": rgba(1, 1, 1), "bold": True,
+                    "text": "", "fontSize": 42, "alignment": 4, "color": rgba(1, 1, 1), "bold": True,
                     "raycastTarget": False}}]),
         ]),
         obj("Hand", oid="hand", components=[
