@@ -81,6 +81,7 @@ class Level:
         # Frames the whole field from the portals to the base between the HUD's bars.
         self.camera = (0, 17.5, -12.6)
         self.camera_pitch = 54
+        self.view_height = 27  # world units the rig fits in the screen's height, the HUD bars included
         self.boulder = None  # (x, y, z, yaw) of the boulder's launch; default: out of the first portal
 
     def node(self, nid, x, z, y=0.0):
@@ -166,7 +167,8 @@ class Level:
             spawner("LevelCore", "prefabs/Level/LevelCore", overrides={
                 "levelSetup": {"Game.LevelSetup": {"m_gameConfig": {"$asset": "Configs/GameConfig_" + self.name}}},
                 "currency": {"Game.Currency": {"m_initialMoney": self.money}}}, oid="levelCore"),
-            spawner("Camera", "prefabs/Level/MainCamera", self.camera, (self.camera_pitch, 0, 0)),
+            spawner("Camera", "prefabs/Level/MainCamera", self.camera, (self.camera_pitch, 0, 0), overrides={
+                "rig": {"Game.OrthoCameraSize": {"m_size": {"x": 11.5, "y": self.view_height}}}}),
             self.attacks(),
             root,
             spawner("LevelUI", "prefabs/Level/LevelUI", oid="levelUi"),
