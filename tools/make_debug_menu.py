@@ -217,7 +217,7 @@ def registry():
 
 def menu():
     panel = obj("Panel", [
-        rect((0.03, 0.05), (0.86, 0.95)), image(color(0.08, 0.09, 0.13, 0.96), True),
+        rect((0.03, 0.05), (0.86, 0.95)), image(color(0.08, 0.09, 0.13, 0.8), True),
         # Takes taps on the panel itself, so only taps outside it reach the backdrop.
         {"type": "Engine.Button"},
         {"type": "Engine.ScrollView", "fields": {
@@ -239,7 +239,7 @@ def menu():
             "m_registry": {"$asset": "UDM/DefaultContainerRegistry"},
             "m_debugButton": ref("button", "Engine.RectTransform"),
             "m_background": ref("backdrop", "Engine.RectTransform")}}],
-        [obj("Backdrop", [stretch(), image(color(0, 0, 0, 0.45), True)], [panel], id="backdrop", active=False),
+        [obj("Backdrop", [stretch(), image(color(0, 0, 0, 0.2), True)], [panel], id="backdrop", active=False),
          obj("DebugButton", [
              rect((1, 0.5), (1, 0.5), (1, 0.5), (-8, 0), (130, 130)), image(color(0.85, 0.3, 0.2, 0.9), True, id="btnbg"),
              {"type": "Engine.Button", "fields": {
