@@ -133,7 +133,7 @@ def widgets():
             {"type": "Engine.Slider", "id": "slider", "fields": {
                 "wholeNumbers": whole, "targetGraphic": ref("track"),
                 "fillRect": ref("fill", "Engine.RectTransform"), "handleRect": ref("handle", "Engine.RectTransform")}}],
-            [obj("Track", [stretch(), image(color(0.12, 0.13, 0.17), True, id="track")]),
+            [obj("Track", [stretch(), image(color(0.32, 0.35, 0.45), True, id="track")]),
              obj("FillArea", [stretch()], [obj("Fill", [rect(), image(color(0.85, 0.5, 0.12))], id="fill")]),
              obj("HandleArea", [stretch(0, 0, -18, -18)], [
                  obj("Handle", [rect(size=(36, 0)), image(color(0.95, 0.95, 0.95))], id="handle")])])
@@ -178,7 +178,7 @@ def widgets():
         {"type": "UDM.UI.EmptyContainer", "fields": {"content": ref("root", "Engine.RectTransform")}}], id="root"))
 
     write(WIDGETS + "EmptyContainerHorizontal", obj("EmptyContainerHorizontal", [
-        rect(), group("Horizontal", 12),
+        rect(), group("Horizontal", 12, expand_height=True),
         {"type": "UDM.UI.EmptyContainer", "fields": {"content": ref("root", "Engine.RectTransform")}}], id="root"))
 
     write(WIDGETS + "EmptyContainerVertical", obj("EmptyContainerVertical", [
