@@ -37,9 +37,7 @@ public:
     }
 };
 
-class OtherConfig : public Engine::Asset {
-public:
-};
+class OtherConfig : public Engine::Asset {};
 
 class AssetsTest : public ::testing::Test {
 protected:

@@ -28,6 +28,7 @@ public:
         v.Field("m_slider", m_slider);
     }
 
+    using Interface::SetValue;
     void SetValue(Getter<T> getter) { m_valueGetter = std::move(getter); }
     T Min() const { return m_min; }
     T Max() const { return m_max; }

@@ -19,7 +19,7 @@ public:
     void TrackRevenue(const std::string& itemId, int quantity, float priceInUsd) override;
 
 private:
-    const AnalyticsModuleSettings* m_settings;
+    [[maybe_unused]] const AnalyticsModuleSettings* m_settings;  // for the client's configuration
     std::string m_customUserId;
 };
 
