@@ -37,6 +37,7 @@ public:
     void SetLayer(int layer) { m_layer = layer; }
 
     Scene* OwningScene() const { return m_scene; }
+    World* OwningWorld() const { return m_world; }
 
     template <class T> T* AddComponent();
     // Adds a component built by the caller (e.g. from a type registry).

@@ -145,6 +145,11 @@ public:
         World* world = TryCurrent();
         return world ? world->State<T>() : DetachedState().Get<T>();
     }
+    // The state of type T of `world`; the current world's (or the one outside any world) when null.
+    template <class T>
+    static T& StateOf(World* world) {
+        return world ? world->State<T>() : CurrentState<T>();
+    }
     // The module states of code that runs outside any world.
     static ModuleStates& DetachedState();
 

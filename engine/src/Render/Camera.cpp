@@ -34,8 +34,8 @@ Camera* Camera::Main() {
 
 const std::vector<Camera*>& Camera::AllCameras() { return World::CurrentState<RenderLists>().cameras; }
 
-void Camera::OnEnable() { RenderLists::Get().cameras.push_back(this); }
-void Camera::OnDisable() { RenderLists::Remove(RenderLists::Get().cameras, this); }
+void Camera::OnEnable() { RenderLists::Of(*this).cameras.push_back(this); }
+void Camera::OnDisable() { RenderLists::Remove(RenderLists::Of(*this).cameras, this); }
 
 Rect Camera::PixelRect() const {
     float w = static_cast<float>(Screen::Width());

@@ -1,5 +1,6 @@
 #include "Engine/Render/RenderComponent.h"
 
+#include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
 #include "RenderLists.h"
 
@@ -7,7 +8,7 @@ namespace Engine {
 
 Bounds ARenderComponent::WorldBounds() const { return {GetTransform().Position(), Vector3(0.0f)}; }
 
-void ARenderComponent::OnEnable() { RenderLists::Get().drawables.push_back(this); }
-void ARenderComponent::OnDisable() { RenderLists::Remove(RenderLists::Get().drawables, this); }
+void ARenderComponent::OnEnable() { RenderLists::Of(*this).drawables.push_back(this); }
+void ARenderComponent::OnDisable() { RenderLists::Remove(RenderLists::Of(*this).drawables, this); }
 
 }  // namespace Engine

@@ -15,6 +15,11 @@ struct RenderLists {
     std::vector<ARenderComponent*> drawables;
 
     static RenderLists& Get() { return World::CurrentState<RenderLists>(); }
+    // The lists of the world `component` lives in.
+    template <class C>
+    static RenderLists& Of(const C& component) {
+        return World::StateOf<RenderLists>(component.Owner() ? component.Owner()->OwningWorld() : nullptr);
+    }
     template <class T>
     static void Remove(std::vector<T*>& list, T* item) {
         auto it = std::find(list.begin(), list.end(), item);

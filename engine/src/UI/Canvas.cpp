@@ -8,14 +8,16 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/LayoutGroup.h"
+#include "Engine/World.h"
 
 namespace Engine::UI {
 
 namespace {
-std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
+// A world's canvases.
+struct CanvasList {
+    std::vector<Canvas*> canvases;
+};
+std::vector<Canvas*>& Registry(World* world = nullptr) { return World::StateOf<CanvasList>(world).canvases; }
 // Unless set otherwise, world-space canvases are hit through the camera the renderer sets here
 // (its main camera).
 ScreenRayFn& DefaultCamera() {
@@ -53,14 +55,14 @@ const ScreenRayFn* Canvas::EventCamera() const {
 const std::vector<Canvas*>& Canvas::All() { return Registry(); }
 
 void Canvas::OnEnable() {
-    auto& r = Registry();
+    auto& r = Registry(Owner()->OwningWorld());
     if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
     m_layoutDirty = true;
 }
 
-void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnDisable() { std::erase(Registry(Owner()->OwningWorld()), this); }
 Canvas::~Canvas() { std::erase(Registry(), this); }
-void Canvas::OnDestroy() { std::erase(Registry(), this); }
+void Canvas::OnDestroy() { std::erase(Registry(Owner()->OwningWorld()), this); }
 
 Canvas* Canvas::RootCanvasOf(SceneObject* object) {
     Canvas* root = nullptr;

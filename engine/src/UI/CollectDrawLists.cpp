@@ -2,6 +2,7 @@
 
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/DrawList.h"
+#include "Engine/World.h"
 
 namespace Engine::UI {
 
@@ -18,10 +19,15 @@ void SortedRoots(std::vector<Canvas*>& out) {
         return ao && a->SortOrder() < b->SortOrder();
     });
 }
+
+// The root canvases buffer a world's draw-list collection reuses.
+struct DrawOrderBuffer {
+    std::vector<Canvas*> roots;
+};
 }  // namespace
 
 void CollectDrawLists(std::vector<const UIDrawList*>& out) {
-    static std::vector<Canvas*> roots;
+    std::vector<Canvas*>& roots = World::CurrentState<DrawOrderBuffer>().roots;
     SortedRoots(roots);
     for (Canvas* c : roots) out.push_back(&c->BuildDrawList());
 }

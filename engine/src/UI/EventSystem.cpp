@@ -3,23 +3,22 @@
 #include <algorithm>
 
 #include "Engine/Input/TouchInput.h"
+#include "Engine/SceneObject.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/World.h"
 
 namespace Engine::UI {
 
 namespace {
-std::vector<EventSystem*>& Systems() {
-    static std::vector<EventSystem*> systems;
-    return systems;
-}
-std::vector<Canvas*>& CanvasScratch() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-std::vector<RaycastResult>& HitScratch() {
-    static std::vector<RaycastResult> hits;
-    return hits;
-}
+// A world's event systems (the last enabled one is current) and the buffers raycasts reuse.
+struct EventSystemState {
+    std::vector<EventSystem*> systems;
+    std::vector<Canvas*> canvases;
+    std::vector<RaycastResult> hits;
+};
+std::vector<EventSystem*>& Systems(World* world = nullptr) { return World::StateOf<EventSystemState>(world).systems; }
+std::vector<Canvas*>& CanvasScratch() { return World::CurrentState<EventSystemState>().canvases; }
+std::vector<RaycastResult>& HitScratch() { return World::CurrentState<EventSystemState>().hits; }
 }  // namespace
 
 EventSystem* EventSystem::Current() {
@@ -30,12 +29,13 @@ EventSystem* EventSystem::Current() {
 EventSystem::~EventSystem() { std::erase(Systems(), this); }
 
 void EventSystem::OnEnable() {
-    std::erase(Systems(), this);
-    Systems().push_back(this);
+    auto& systems = Systems(Owner()->OwningWorld());
+    std::erase(systems, this);
+    systems.push_back(this);
 }
 
 void EventSystem::OnDisable() {
-    std::erase(Systems(), this);
+    std::erase(Systems(Owner()->OwningWorld()), this);
     for (auto& p : m_pointers)
         if (p.active) Release(p, true);
 }
