@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -184,6 +185,7 @@ void KeyValueStore::DeleteAll() { m_values.clear(); }
 
 bool KeyValueStore::Flush() {
     if (m_path.empty()) return true;
+    if (m_savingOff) return false;  // reported once, when the file could not be read
     try {
         Json values = Json::object();
         for (const auto& [key, value] : m_values) values[key] = EncodeValue(value);
@@ -223,11 +225,16 @@ void KeyValueStore::Load() {
         if (!Files::Exists(m_path)) return;
         text = Files::ReadAllText(m_path);
     } catch (const std::exception& e) {
-        Log::Errorf("Could not read the key-value store; starting empty: {}", e.what());
+        // Saving over a file that can't be read would lose whatever it holds.
+        m_savingOff = true;
+        Log::Errorf("The key-value store '{}' can't be read ({}); starting empty, and saving is off for this run "
+                    "so the file is not overwritten",
+                    m_path, e.what());
         return;
     }
 
     std::string problem;
+    std::vector<std::string> badKeys;
     std::map<std::string, Value> values;
     Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded()) {
@@ -242,16 +249,14 @@ void KeyValueStore::Load() {
     } else {
         for (const auto& [key, entry] : document["values"].items()) {
             auto value = DecodeValue(entry);
-            if (!value) {
-                problem = fmt::format("bad value under key '{}'", key);
-                break;
-            }
-            values.emplace(key, std::move(*value));
+            if (value) values.emplace(key, std::move(*value));
+            else badKeys.push_back(key);
         }
     }
 
     if (problem.empty()) {
         m_values = std::move(values);
+        if (!badKeys.empty()) KeepCopyOfBadEntries(badKeys);
         return;
     }
     std::string keptAs = FreeCorruptPath(m_path);
@@ -263,6 +268,24 @@ void KeyValueStore::Load() {
     }
     Log::Warningf("The key-value store '{}' is corrupt ({}); starting empty. The bad file is kept as '{}'", m_path,
                   problem, keptAs);
+}
+
+void KeyValueStore::KeepCopyOfBadEntries(const std::vector<std::string>& badKeys) {
+    std::string keys;
+    for (const auto& key : badKeys) keys += (keys.empty() ? "'" : ", '") + key + "'";
+    // The file stays until the next save rewrites it without the bad entries; the copy keeps them.
+    std::string keptAs = FreeCorruptPath(m_path);
+    std::error_code error;
+    std::filesystem::copy_file(m_path, keptAs, error);
+    if (error) {
+        Log::Errorf("The key-value store '{}' is corrupt (bad values under keys {}); the other entries are kept. "
+                    "Could not copy it to '{}': {}",
+                    m_path, keys, keptAs, error.message());
+        return;
+    }
+    Log::Warningf("The key-value store '{}' is corrupt (bad values under keys {}); the other entries are kept. "
+                  "The whole file is copied to '{}'",
+                  m_path, keys, keptAs);
 }
 
 }  // namespace Engine

@@ -6,7 +6,8 @@
 namespace Game {
 
 // One "<key>.json" file per key in the folder <data folder>/<pathPrefix>.
-// A key that would leave that folder throws std::invalid_argument; file-system errors pass to the caller.
+// A prefix or key that would leave that folder, and a key too long for a file name (with the temp
+// file's suffix), throw std::invalid_argument; file-system errors pass to the caller.
 class FilePersistentStorage final : public IPersistentStorage {
 public:
     explicit FilePersistentStorage(std::string pathPrefix);

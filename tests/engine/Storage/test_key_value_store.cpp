@@ -226,13 +226,15 @@ TEST_F(KeyValueStoreTest, FailedFlushLogsAnErrorAndKeepsTheValues) {
         KeyValueStore store(path);
         store.SetInt("k", 9);
         EXPECT_FALSE(store.Flush());
-        EXPECT_EQ(log.Count("Could not save the key-value store", LogLevel::Error), 1);
+        EXPECT_EQ(log.Count(path, LogLevel::Error), 1);
         EXPECT_EQ(store.GetInt("k"), 9);
         EXPECT_FALSE(fs::exists(path + ".tmp"));
     }
 }
 
 TEST_F(KeyValueStoreTest, CorruptFileStartsEmptyAndIsKeptBeside) {
+    // The first seven spoil the whole file, which is moved aside; the others spoil its only entry,
+    // and the file is copied aside.
     const std::string cases[] = {
         "not json at all",
         "",
@@ -252,6 +254,7 @@ TEST_F(KeyValueStoreTest, CorruptFileStartsEmptyAndIsKeptBeside) {
     };
     for (const auto& text : cases) {
         SCOPED_TRACE(text);
+        const bool wholeFile = &text - cases < 7;
         WriteFile(m_path, text);
         LogCapture log;
         {
@@ -259,7 +262,7 @@ TEST_F(KeyValueStoreTest, CorruptFileStartsEmptyAndIsKeptBeside) {
             EXPECT_FALSE(store.HasKey("k"));
             EXPECT_EQ(log.Count("is corrupt", LogLevel::Warning), 1);
             EXPECT_EQ(log.Count(m_path + ".corrupt"), 1);
-            EXPECT_FALSE(fs::exists(m_path));
+            EXPECT_EQ(fs::exists(m_path), !wholeFile);
             EXPECT_EQ(ReadFile(m_path + ".corrupt"), text);
 
             store.SetInt("fresh", 1);

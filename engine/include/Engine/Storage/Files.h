@@ -8,6 +8,7 @@ namespace Engine::Files {
 
 // True when something exists at `path`; a missing path is false, other errors throw.
 bool Exists(const std::string& path);
+// The whole file; something other than a regular file (a folder, a FIFO, a device) throws.
 std::string ReadAllText(const std::string& path);
 // Replaces the file durably: writes "<path>.tmp" beside it, fsyncs, renames over `path`,
 // fsyncs the folder. The folder must exist.

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
 // The persistent key-value store of ints, floats and strings.
 // Changes live in memory until Flush(), which writes the whole store durably
 // (temp file, fsync, rename), so a kill at any moment leaves the old or the new contents.
-// A corrupt store file starts empty with a warning and is kept beside it.
+// A corrupt store file starts empty with a warning and is kept beside it; bad entries alone are
+// dropped (the rest is kept) and the whole file is copied beside it. A store file that exists but
+// can't be read is never overwritten: the error is logged once and saving stays off for the run.
 // Keys are UTF-8 text; values read as another type than they were set as answer the default.
 // Main thread only; one process per store file.
 class KeyValueStore {
@@ -39,7 +42,8 @@ public:
     void DeleteAll();
 
     // Writes the store to disk, creating its folder when missing. Returns false (and logs an
-    // error) when the write failed; the values in memory stay. Never throws.
+    // error) when the write failed, or (silently) when saving is off; the values in memory stay.
+    // Never throws.
     bool Flush();
 
     const std::string& FilePath() const { return m_path; }
@@ -47,9 +51,11 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
     void Load();
+    void KeepCopyOfBadEntries(const std::vector<std::string>& badKeys);
     void Set(const std::string& key, Value value);
 
     std::string m_path;
+    bool m_savingOff = false;
     std::map<std::string, Value> m_values;
 };
 
