@@ -1,5 +1,7 @@
 #include "Engine/Log.h"
 
+#include "Engine/Serialization/TypeName.h"
+
 #include <cstdio>
 #include <map>
 #include <typeinfo>
@@ -53,7 +55,7 @@ void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Exception(const std::exception& error) {
-    Write(LogLevel::Exception, fmt::format("{}: {}", typeid(error).name(), error.what()));
+    Write(LogLevel::Exception, fmt::format("{}: {}", ReadableTypeName(typeid(error)), error.what()));
 }
 
 void Log::Exception(std::exception_ptr error) {

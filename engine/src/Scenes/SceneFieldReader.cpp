@@ -1,6 +1,7 @@
 #include "Engine/Scenes/SceneFieldReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "Engine/Component.h"
@@ -114,7 +115,11 @@ bool ReadArgument(const JsonValue& json, MethodArgument& out) {
         const auto v = json.get<std::int64_t>();
         if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
         out = static_cast<int>(v);
-    } else if (json.is_number()) out = static_cast<float>(json.get<double>());
+    } else if (json.is_number()) {
+        const float v = static_cast<float>(json.get<double>());
+        if (!std::isfinite(v)) return false;
+        out = v;
+    }
     else if (json.is_string()) out = json.get<std::string>();
     else return false;
     return true;

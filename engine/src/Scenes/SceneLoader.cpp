@@ -1,6 +1,7 @@
 #include "Engine/Scenes/SceneLoader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -87,6 +88,7 @@ private:
                 Fail(p.name, "parent", "the parent chain loops");
             p.object->GetTransform().SetParent(&target->GetTransform(), false);
         }
+        for (auto& p : m_pending) CheckDepth(p);
         std::vector<SceneObject*> roots;
         for (auto& p : m_pending)
             if (p.object->GetTransform().Parent() == nullptr) roots.push_back(p.object);
@@ -107,6 +109,7 @@ private:
         }
         m_context.component.clear();
         if (m_overrides) ReadOverrides(*m_overrides);
+        CheckFields();
 
         // 4. place the roots, then activate: components are created in file order
         for (SceneObject* r : roots) {
@@ -148,6 +151,32 @@ private:
             }
         }
         m_context.component.clear();
+    }
+
+    // The values each component read, overrides included.
+    void CheckFields() const {
+        for (const auto& p : m_pending) {
+            FieldCheck check(m_data.File() + "', object '" + p.name);
+            for (const auto& c : p.components) {
+                if (!c.info->checkFields) continue;
+                try {
+                    c.info->checkFields(*c.component, check);
+                } catch (const FieldCheckError& e) {
+                    throw SceneDataError(m_data.File(), p.name, c.info->name, e.Field(), e.Problem());
+                }
+            }
+        }
+    }
+
+    // Object trees deeper than this are refused: walks over the hierarchy recurse.
+    static constexpr int kMaxObjectDepth = 64;
+
+    void CheckDepth(const PendingObject& p) const {
+        int depth = 0;
+        for (const Transform* t = &p.object->GetTransform(); t; t = t->Parent())
+            if (++depth > kMaxObjectDepth)
+                Fail(p.name, p.json->contains("parent") ? "parent" : "children",
+                     "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     }
 
     void Create(const JsonValue& json, SceneObject* nestedParent, Scene* scene, const std::string& where) {
@@ -214,7 +243,9 @@ private:
                 const std::string& axis = c.key();
                 if (axis != "x" && axis != "y" && axis != "z") Fail(name, "transform." + key + "." + axis, "unknown field");
                 if (!c->is_number()) Fail(name, "transform." + key + "." + axis, "expected a number");
-                (*target)[axis == "x" ? 0 : axis == "y" ? 1 : 2] = c->get<float>();
+                const float value = static_cast<float>(c->get<double>());
+                if (!std::isfinite(value)) Fail(name, "transform." + key + "." + axis, "expected a finite number");
+                (*target)[axis == "x" ? 0 : axis == "y" ? 1 : 2] = value;
             }
         }
         object.GetTransform().SetLocalPosition(position);

@@ -17,7 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string g_root = "assets";
-JsonSettings g_settings;
+JsonSettings StrictSettings(JsonSettings settings) {
+    settings.rejectUnknownFields = true;
+    return settings;
+}
+
+JsonSettings g_settings = StrictSettings({});
 
 // A world's loaded assets by resource path and kind (text or not).
 struct AssetCache {
@@ -101,7 +106,7 @@ AssetKind Assets::GetKind(std::string_view resourcePath) {
 
 void Assets::ClearCache() { World::CurrentState<AssetCache>().assets.clear(); }
 
-void Assets::SetJsonSettings(JsonSettings settings) { g_settings = std::move(settings); }
+void Assets::SetJsonSettings(JsonSettings settings) { g_settings = StrictSettings(std::move(settings)); }
 
 const JsonSettings& Assets::Settings() { return g_settings; }
 

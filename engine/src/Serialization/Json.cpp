@@ -1,6 +1,8 @@
 #include "Engine/Serialization/Json.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string>
 
 namespace Engine {
 
@@ -30,6 +32,13 @@ const char* const* ComponentNames(int) {
     return names;
 }
 
+void ObjectReader::RejectUnknown() {
+    for (auto it = m_object.begin(); it != m_object.end(); ++it) {
+        if (std::find(m_seen.begin(), m_seen.end(), it.key()) != m_seen.end()) continue;
+        Fail(m_context.path.empty() ? it.key() : m_context.path + "." + it.key(), "unknown field");
+    }
+}
+
 void ReadComponents(const JsonValue& in, float* components, const char* const* names, int count,
                     ReadContext& context) {
     if (!in.is_object()) Fail(context.path, "expected an object");
@@ -46,9 +55,35 @@ void ReadComponents(const JsonValue& in, float* components, const char* const* n
 
 }  // namespace JsonDetail
 
+namespace {
+
+// The parser would build any depth, but the readers, the writer and copies recurse.
+void CheckNesting(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > Json::kMaxNestingDepth)
+                throw JsonError("unreadable JSON: nesting deeper than " + std::to_string(Json::kMaxNestingDepth) +
+                                " levels");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
+}  // namespace
+
 namespace Json {
 
 JsonValue Parse(std::string_view text) {
+    CheckNesting(text);
     try {
         return JsonValue::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {

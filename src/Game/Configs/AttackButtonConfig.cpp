@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "Engine/Log.h"
 #include "Engine/Serialization/Json.h"
 
@@ -44,6 +46,23 @@ float AttackButtonConfig::PushBackAt(int level) const {
     return AtLevel(*this, pushBackPerLevel, "pushBackPerLevel", level);
 }
 float AttackButtonConfig::SizeAt(int level) const { return AtLevel(*this, sizePerLevel, "sizePerLevel", level); }
+
+void AttackButtonConfig::CheckData() const {
+    CheckNotNegative("secondsCooldown", secondsCooldown);
+    CheckNotNegative("attackDelay", attackDelay);
+}
+
+void AttackButtonConfig::CheckNotNegative(std::string_view field, double value) {
+    if (!(value >= 0.0)) throw Engine::JsonError(std::string(field) + ": must not be negative, got " + fmt::format("{}", value));
+}
+
+void RocketsAttackButtonConfig::CheckData() const {
+    AttackButtonConfig::CheckData();
+    CheckCoversLevels("rocketsAmountPerLevel", rocketsAmountPerLevel.size());
+    CheckNotNegative("delayBetweenRockets", delayBetweenRockets);
+    for (size_t i = 0; i < rocketsAmountPerLevel.size(); ++i)
+        CheckNotNegative("rocketsAmountPerLevel[" + std::to_string(i) + "]", rocketsAmountPerLevel[i]);
+}
 
 void AttackButtonConfig::CheckCoversLevels(std::string_view field, size_t count) const {
     const int levels = LastLevel() + 1;

@@ -42,7 +42,8 @@ public:
 
     // Throws Engine::JsonError naming the field when a list of the attack's own is shorter than
     // the levels the attack reaches. Run after the asset is read.
-    virtual void CheckData() const {}
+    // Also refuses a negative cooldown or attack delay.
+    virtual void CheckData() const;
 
     virtual ~AttackButtonConfig() = default;
 
@@ -65,6 +66,8 @@ public:
 protected:
     // Throws when `list` has fewer entries than the levels 0..LastLevel().
     void CheckCoversLevels(std::string_view field, size_t count) const;
+    // Throws when the value is below zero.
+    static void CheckNotNegative(std::string_view field, double value);
 };
 
 class BoulderAttackButtonConfig : public AttackButtonConfig {
@@ -75,7 +78,10 @@ public:
     float bulletMinSpeed = 3.0f;
 
     float LifeTimeAt(int level) const;
-    void CheckData() const override { CheckCoversLevels("lifeTimeInSecondsPerLevel", lifeTimeInSecondsPerLevel.size()); }
+    void CheckData() const override {
+        AttackButtonConfig::CheckData();
+        CheckCoversLevels("lifeTimeInSecondsPerLevel", lifeTimeInSecondsPerLevel.size());
+    }
 
     template <class V>
     void VisitFields(V& v) {
@@ -92,7 +98,10 @@ public:
     std::vector<float> laserLenghtPerLevel;
 
     float LaserLengthAt(int level) const;
-    void CheckData() const override { CheckCoversLevels("laserLenghtPerLevel", laserLenghtPerLevel.size()); }
+    void CheckData() const override {
+        AttackButtonConfig::CheckData();
+        CheckCoversLevels("laserLenghtPerLevel", laserLenghtPerLevel.size());
+    }
 
     template <class V>
     void VisitFields(V& v) {
@@ -113,7 +122,8 @@ public:
 
     // At least 1: a smaller entry is logged and read as 1.
     int RocketsAmountAt(int level) const;
-    void CheckData() const override { CheckCoversLevels("rocketsAmountPerLevel", rocketsAmountPerLevel.size()); }
+    // Also refuses a negative rocket count or delay between rockets.
+    void CheckData() const override;
 
     template <class V>
     void VisitFields(V& v) {

@@ -29,4 +29,14 @@ int GameConfig::EnemiesLevel(int waveNumber) const {
     return static_cast<int>((static_cast<std::int64_t>(waveNumber) - 1) / perLevel + 1);
 }
 
+void GameConfig::CheckFields(Engine::FieldCheck& check) const {
+    check.NotNegative("spawnDelayUnits", spawnDelayUnits);
+    check.NotNegative("spawnDelayWaves", spawnDelayWaves);
+    check.NotNegative("spawnDelayInitial", spawnDelayInitial);
+    check.NotNegative("offlineIncomePerHour", offlineIncomePerHour);
+    check.NotNegative("offlineIncomeMin", offlineIncomeMin);
+    check.NotNegative("offlineIncomeMax", offlineIncomeMax);
+    if (towersConfig.empty()) check.Warn("towersConfig", "no towers: the shop has nothing to offer");
+}
+
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "Engine/Serialization/Asset.h"
 #include "Game/Configs/AttackButtonConfig.h"
 #include "Game/Configs/TowerConfig.h"
+#include "Engine/Serialization/FieldCheck.h"
 
 namespace Game {
 
@@ -51,6 +52,8 @@ public:
         v.Field("towersConfig", towersConfig);
         v.Field("attackButtonConfig", attackButtonConfig);
     }
+
+    void CheckFields(Engine::FieldCheck& check) const;
 };
 
 }  // namespace Game

@@ -46,4 +46,9 @@ int TowerConfig::GetTowerPrice(int towerCount) const {
                                                      std::numeric_limits<int>::max()));
 }
 
+void TowerConfig::CheckFields(Engine::FieldCheck& check) const {
+    for (size_t i = 0; i < shootingInterval.size(); ++i)
+        check.NotNegative("shootingInterval[" + std::to_string(i) + "]", shootingInterval[i]);
+}
+
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "Engine/Scenes/TemplateRef.h"
 #include "Engine/Serialization/Asset.h"
 #include "Game/Configs/TowerType.h"
+#include "Engine/Serialization/FieldCheck.h"
 
 namespace Game {
 
@@ -74,6 +75,8 @@ public:
         v.Field("explosionDamage", explosionDamage);
         v.Field("explosionPushBack", explosionPushBack);
     }
+
+    void CheckFields(Engine::FieldCheck& check) const;
 };
 
 }  // namespace Game

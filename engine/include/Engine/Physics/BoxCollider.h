@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "Engine/Physics/Collider.h"
+#include "Engine/Serialization/FieldCheck.h"
 
 namespace Engine {
 
@@ -16,6 +17,7 @@ public:
         Collider::VisitFields(v);
         v.Field("size", size);
     }
+    void CheckFields(FieldCheck& check) const { check.Positive("size", size); }
 
     ColliderShape ScaledShape(const Vector3& worldScale) const override;
 

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "Engine/Physics/Collider.h"
+#include "Engine/Serialization/FieldCheck.h"
 
 namespace Engine {
 
@@ -21,6 +22,10 @@ public:
         v.Field("radius", radius);
         v.Field("height", height);
         v.Field("direction", direction);
+    }
+    void CheckFields(FieldCheck& check) const {
+        check.Positive("radius", radius);
+        check.Positive("height", height);
     }
 
     ColliderShape ScaledShape(const Vector3& worldScale) const override;

@@ -4,6 +4,7 @@
 
 #include "Engine/Component.h"
 #include "Engine/Math.h"
+#include "Engine/Serialization/FieldCheck.h"
 
 class btRigidBody;
 
@@ -43,6 +44,12 @@ public:
         v.Field("useGravity", m_useGravity);
         v.Field("isKinematic", m_isKinematic);
         v.Field("constraints", m_constraints);
+    }
+
+    void CheckFields(FieldCheck& check) const {
+        check.Positive("mass", m_mass);
+        check.NotNegative("drag", m_drag);
+        check.NotNegative("angularDrag", m_angularDrag);
     }
 
     float Mass() const { return m_mass; }

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "Engine/Physics/Collider.h"
+#include "Engine/Serialization/FieldCheck.h"
 
 namespace Engine {
 
@@ -17,6 +18,7 @@ public:
         Collider::VisitFields(v);
         v.Field("radius", radius);
     }
+    void CheckFields(FieldCheck& check) const { check.Positive("radius", radius); }
 
     ColliderShape ScaledShape(const Vector3& worldScale) const override;
 

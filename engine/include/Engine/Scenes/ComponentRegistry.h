@@ -14,6 +14,7 @@
 #include "Engine/Scenes/ReferenceReleaser.h"
 #include "Engine/Scenes/SceneFieldReader.h"
 #include "Engine/Serialization/Assets.h"
+#include "Engine/Serialization/FieldCheck.h"
 #include "Engine/Serialization/TypeName.h"
 
 namespace Engine {
@@ -22,7 +23,8 @@ enum class MethodArgumentKind { None, Bool, Int, Float, String };
 
 // Component types by namespace-qualified name ("Engine.Camera"): a factory and a field reader.
 // A component type declares `kTypeName` and `VisitFields` (base first), and may list fields a file
-// must give in `static constexpr std::string_view kRequiredFields[]`.
+// must give in `static constexpr std::string_view kRequiredFields[]`, and may check the values it read
+// in `void CheckFields(FieldCheck&) const` (Engine/Serialization/FieldCheck.h).
 // Also: designer-callable methods by name, and configuration asset types by `$type`.
 class ComponentRegistry {
 public:
@@ -32,6 +34,8 @@ public:
         std::function<std::shared_ptr<Component>()> create;
         std::function<bool(const Object*)> isInstance;
         std::function<void(Component&, SceneFieldReader&)> readFields;
+        // The type's CheckFields, when it has one; throws FieldCheckError.
+        std::function<void(const Component&, FieldCheck&)> checkFields;
         std::function<void(Component&)> releaseReferences;
         std::vector<std::string> required;
     };
@@ -121,6 +125,10 @@ void ComponentRegistry::Register() {
         ReferenceReleaser releaser;
         static_cast<T&>(component).VisitFields(releaser);
     };
+    if constexpr (HasFieldChecks<T>)
+        info.checkFields = [](const Component& component, FieldCheck& check) {
+            static_cast<const T&>(component).CheckFields(check);
+        };
     if constexpr (requires { std::size(T::kRequiredFields); })
         for (std::string_view field : T::kRequiredFields) info.required.emplace_back(field);
     Add(std::move(info));

@@ -7,6 +7,7 @@
 
 #include "Engine/Log.h"
 #include "Engine/Serialization/Asset.h"
+#include "Engine/Serialization/FieldCheck.h"
 #include "Engine/Serialization/Json.h"
 #include "Engine/Serialization/TypeName.h"
 
@@ -37,7 +38,8 @@ public:
     static AssetKind GetKind(std::string_view resourcePath);
 
     // The asset, or null: a missing resource answers null silently; a wrong $type or
-    // bad data logs an error naming the file (and the field).
+    // bad data logs an error naming the file (and the field): an unknown field, a number that isn't
+    // finite, nesting too deep, or a value the type's CheckFields refuses.
     template <class T>
     static std::shared_ptr<T> Load(std::string_view resourcePath);
 
@@ -47,7 +49,7 @@ public:
     // the file is bad (logged).
     static std::string ConfigTypeOf(std::string_view resourcePath);
 
-    // Converters used when reading configuration assets.
+    // Converters used when reading configuration assets. Assets always refuse unknown fields.
     static void SetJsonSettings(JsonSettings settings);
     static const JsonSettings& Settings();
     // Adds a converter unless one for its type is there already.
@@ -97,10 +99,18 @@ std::shared_ptr<T> Assets::Load(std::string_view resourcePath) {
         if (!ReadConfig(resourcePath, TypeName<T>(), json, file)) return nullptr;
         auto asset = std::make_shared<T>();
         try {
+            json.erase("$type");
             Json::FromJson(json, *asset, Settings());
             // An asset may check its values as a whole; it throws JsonError naming the field.
             if constexpr (requires(const T& a) { a.CheckData(); }) asset->CheckData();
+            if constexpr (HasFieldChecks<T>) {
+                FieldCheck check(file);
+                asset->CheckFields(check);
+            }
         } catch (const JsonError& e) {
+            ReportBadData(file, e.what());
+            return nullptr;
+        } catch (const FieldCheckError& e) {
             ReportBadData(file, e.what());
             return nullptr;
         }

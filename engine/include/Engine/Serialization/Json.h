@@ -15,6 +15,7 @@
 #include "Engine/Math.h"
 #include "Engine/Serialization/FieldVisitor.h"
 #include "Engine/Serialization/JsonConverter.h"
+#include "Engine/Serialization/TypeName.h"
 
 namespace Engine {
 
@@ -28,6 +29,8 @@ struct JsonSettings {
     // Leave out members equal to their type's default (0, false, enum 0).
     // Empty optionals and pointers are always left out.
     bool skipDefaults = true;
+    // Reading: a member of an object that its type doesn't list is an error (else it is ignored).
+    bool rejectUnknownFields = false;
     std::vector<std::shared_ptr<IJsonConverter>> converters;
 
     const IJsonConverter* FindConverter(std::type_index type) const;
@@ -101,6 +104,7 @@ public:
 
     template <class X>
     void Field(std::string_view name, X& value) {
+        if (m_context.settings.rejectUnknownFields) m_seen.push_back(name);
         auto it = m_object.find(std::string(name));
         if (it == m_object.end()) return;  // absent: keeps its value
         const size_t mark = m_context.path.size();
@@ -110,9 +114,13 @@ public:
         m_context.path.resize(mark);
     }
 
+    // Fails on a member no Field call named.
+    void RejectUnknown();
+
 private:
     const JsonValue& m_object;
     ReadContext& m_context;
+    std::vector<std::string_view> m_seen;
 };
 
 template <class T>
@@ -157,7 +165,7 @@ void WriteValue(JsonValue& out, const T& value, const JsonSettings& settings) {
         ObjectWriter writer(out, settings);
         const_cast<T&>(value).VisitFields(writer);  // writers only read
     } else {
-        throw JsonError("no JSON converter for a value of type " + std::string(typeid(T).name()));
+        throw JsonError("no JSON converter for a value of type " + ReadableTypeName(typeid(T)));
     }
 }
 
@@ -208,6 +216,7 @@ void ReadValue(const JsonValue& in, T& value, ReadContext& context) {
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!in.is_number()) Fail(context.path, "expected a number");
         value = static_cast<T>(in.get<double>());
+        if (!std::isfinite(value)) Fail(context.path, "expected a finite number");
     } else if constexpr (std::same_as<T, std::string>) {
         if (in.is_null()) value.clear();
         else if (in.is_string()) value = in.get<std::string>();
@@ -271,6 +280,7 @@ void ReadValue(const JsonValue& in, T& value, ReadContext& context) {
         if (!in.is_object()) Fail(context.path, "expected an object");
         ObjectReader reader(in, context);
         value.VisitFields(reader);
+        if (context.settings.rejectUnknownFields) reader.RejectUnknown();
     } else {
         Fail(context.path, "no JSON converter for this type");
     }
@@ -295,7 +305,10 @@ void FromJson(const JsonValue& json, T& into, const JsonSettings& settings = {})
     JsonDetail::ReadValue(json, into, context);
 }
 
-// Parses JSON text; throws JsonError when it is unreadable.
+// Arrays and objects nested deeper than this are refused, so no reader recurses without bound.
+inline constexpr int kMaxNestingDepth = 128;
+
+// Parses JSON text; throws JsonError when it is unreadable or nested deeper than kMaxNestingDepth.
 JsonValue Parse(std::string_view text);
 // Compact text.
 std::string Dump(const JsonValue& json);

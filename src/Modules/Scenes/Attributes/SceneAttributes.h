@@ -1,9 +1,11 @@
 #pragma once
 #include <concepts>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
+#include "Engine/Serialization/TypeName.h"
 #include "Modules/Scenes/Attributes/SceneType.h"
 
 namespace Game {
@@ -61,7 +63,11 @@ bool StartUpOf() {
 template <class T>
 std::string SimpleNameOf() {
     if constexpr (Engine::HasTypeName<T>) return std::string(Engine::SimpleTypeName<T>());
-    else return typeid(T).name();
+    else {
+        const std::string name = Engine::ReadableTypeName(typeid(T));
+        const auto colon = name.rfind("::");
+        return colon == std::string::npos ? name : name.substr(colon + 2);
+    }
 }
 
 template <class T>

@@ -6,6 +6,7 @@
 #include "Engine/Event.h"
 #include "Engine/Handle.h"
 #include "Engine/Render/ParticleEmitter.h"
+#include "Engine/Serialization/FieldCheck.h"
 
 namespace Game {
 
@@ -48,6 +49,10 @@ public:
         v.Field("m_onDamagedFeedback", m_onDamagedFeedback);
         v.Field("m_onKilledFeedback", m_onKilledFeedback);
         v.Field("m_invulnerabilitySecondsLeft", m_invulnerabilitySecondsLeft);
+    }
+    void CheckFields(Engine::FieldCheck& check) const {
+        check.NotNegative("m_max", m_max);
+        check.NotNegative("m_invulnerabilitySecondsLeft", m_invulnerabilitySecondsLeft);
     }
 
     static constexpr float kDeadBelow = 0.001f;

@@ -10,6 +10,7 @@
 #include "Game/Configs/GameConfig.h"
 #include "Game/Scenes/Gameplay/Waves/SingleWaveConfig.h"
 #include "Modules/EventBus/Subscriptions.h"
+#include "Engine/Serialization/FieldCheck.h"
 
 namespace Game {
 
@@ -58,6 +59,10 @@ public:
         v.Field("m_waves", m_waves);
         v.Field("m_requiredKillsToActivate", m_requiredKillsToActivate);
         v.Field("m_requiredKillsToDeactivate", m_requiredKillsToDeactivate);
+    }
+    void CheckFields(Engine::FieldCheck& check) const {
+        check.NotNegative("m_requiredKillsToActivate", m_requiredKillsToActivate);
+        check.NotNegative("m_requiredKillsToDeactivate", m_requiredKillsToDeactivate);
     }
 
 protected:

@@ -5,6 +5,7 @@
 
 #include "Engine/Scenes/TemplateRef.h"
 #include "Engine/Serialization/Asset.h"
+#include "Engine/Serialization/FieldCheck.h"
 
 namespace Game {
 
@@ -47,6 +48,9 @@ public:
         v.Field("spawnDelay", spawnDelay);
         v.Field("units", units);
     }
+
+    // Each unit's enemy template must load, so a broken wave shows when it loads, not mid-level.
+    void CheckFields(Engine::FieldCheck& check) const;
 };
 
 }  // namespace Game
