@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "Game/Configs/TowerType.h"
+#include "Modules/Storage/Interfaces/IDataOnRestored.h"
 #include "Modules/Storage/Interfaces/IStorageData.h"
 
 namespace Game {
 
 // The player's stored progress.
-class GameProgressData : public IStorageData {
+class GameProgressData : public IStorageData, public IDataOnRestored {
 public:
     static constexpr std::string_view kTypeName = "Game.GameProgressData";
 
@@ -35,6 +36,10 @@ public:
 
     // Zeroes the level, wave and money and empties both lists; the timestamp stays.
     void Reset();
+
+    // Mends stored values out of range, each logged: a negative number reads as 0, a card of an
+    // unknown tower type as an empty card, and a level too high to be raised by one one lower.
+    void OnRestoredFromStorage() override;
 
     template <class V>
     void VisitFields(V& v) {
