@@ -6,6 +6,8 @@
 namespace App {
 namespace {
 
+constexpr double kMinFrameSeconds = 0.0001;
+
 std::string TakeValue(const std::vector<std::string>& args, size_t& i) {
     if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value");
     return args[++i];
@@ -31,8 +33,9 @@ double ParseSeconds(const std::string& flag, const std::string& text) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != text.size() || !std::isfinite(value) || value <= 0 || value > 1.0)
-        throw std::invalid_argument(flag + " needs seconds in (0, 1], got '" + text + "'");
+    // Shorter frames would not move the game's clock (frame deltas are single precision).
+    if (used != text.size() || !std::isfinite(value) || value < kMinFrameSeconds || value > 1.0)
+        throw std::invalid_argument(flag + " needs seconds in [0.0001, 1], got '" + text + "'");
     return value;
 }
 
@@ -71,7 +74,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--headless") o.headless = true;
         else if (a == "--frames") o.frames = ParseCount(a, TakeValue(args, i));
         else if (a == "--fixed-dt") o.fixedDt = ParseSeconds(a, TakeValue(args, i));
-        else if (a == "--data-dir") o.dataDir = TakeValue(args, i);
+        else if (a == "--data-dir") {
+            o.dataDir = TakeValue(args, i);
+            if (o.dataDir.empty()) throw std::invalid_argument("--data-dir needs a folder, got an empty name");
+        }
         else if (a == "--assets-dir") o.assetsDir = TakeValue(args, i);
         else if (a == "--safe-area") o.safeArea = ParseSafeArea(a, TakeValue(args, i));
         else if (a == "--screenshot") {

@@ -20,6 +20,7 @@
 #include "Engine/Storage/KeyValueStore.h"
 #include "Engine/Time.h"
 #include "Engine/World.h"
+#include "AssetsFolder.h"
 #include "FrameLimiter.h"
 #include "Game/Startup/Preloading.h"
 #include "Options.h"
@@ -30,8 +31,13 @@ volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
 int Run(const App::Options& options) {
+    const std::string assetsDir = options.assetsDir.empty() ? std::string(BW_ASSETS_DIR) : options.assetsDir;
+    if (std::string missing = App::FindMissingAssets(assetsDir); !missing.empty()) {
+        std::fprintf(stderr, "bridgewarden: can't start: %s\n", missing.c_str());
+        return 1;
+    }
     if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
-    Engine::Assets::SetRoot(options.assetsDir.empty() ? std::string(BW_ASSETS_DIR) : options.assetsDir);
+    Engine::Assets::SetRoot(assetsDir);
     auto store = std::make_shared<Engine::KeyValueStore>(
         Engine::Files::Join(Engine::DataFolder::Path(), "keyvalue.json"));
     Engine::KeyValueStore::SetDefault(store);
