@@ -71,7 +71,10 @@ Engine::Generator<int> Preloading::InitializeLate(bool sync) {
     analytics->AddComponent<AnalyticsInitialization>();
     Engine::KeepAcrossLoads(analytics);
     LoadServiceFromResources<LevelsConfig>("LevelsConfig");
-    Engine::SceneObject::Create("SoundManager")->AddComponent<Engine::SoundManager>();
+    // Kept across loads: made here, it would otherwise go with the start-up scene and leave levels silent.
+    Engine::SceneObject* soundManager = Engine::SceneObject::Create("SoundManager");
+    Engine::KeepAcrossLoads(soundManager);
+    soundManager->AddComponent<Engine::SoundManager>();
     CreateComponentService<BackButtonListener>();
     co_yield 0;
     MaybeShowDebugMenu();
