@@ -15,6 +15,7 @@ struct SceneManagerState {
     std::deque<std::shared_ptr<SceneLoadOperation>> queue;
     Event<Scene*, LoadSceneMode> loaded;
     Event<Scene*> unloaded;
+    Event<const std::string&> failed;
     bool pumpPosted = false;
 
     static std::shared_ptr<SceneManagerState> Get() {
@@ -56,6 +57,7 @@ struct SceneManagerState {
                     Log::Error(e.what());
                     queue.pop_front();
                     Finish(*op, nullptr, false);
+                    failed.Raise(op->m_sceneName);
                     continue;
                 }
                 op->m_progress = 0.9f;
@@ -125,6 +127,7 @@ struct SceneManagerState {
         Finish(op, ok ? target : nullptr, ok);
         for (Scene* s : old) unloaded.Raise(s);
         if (ok) loaded.Raise(target, op.m_mode);
+        else failed.Raise(op.m_sceneName);
     }
 };
 
@@ -194,6 +197,8 @@ Scene* SceneManager::GetSceneByName(std::string_view name) {
 Event<Scene*, LoadSceneMode>& SceneManager::SceneLoaded() { return SceneManagerState::Get()->loaded; }
 
 Event<Scene*>& SceneManager::SceneUnloaded() { return SceneManagerState::Get()->unloaded; }
+
+Event<const std::string&>& SceneManager::SceneLoadFailed() { return SceneManagerState::Get()->failed; }
 
 const std::vector<std::string>& SceneManager::BuildList() {
     BuildListCache& cache = Cache();

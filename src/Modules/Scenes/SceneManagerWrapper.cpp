@@ -18,11 +18,14 @@ void SceneManagerWrapper::OnCreate() {
         TryShowNextScene();
     });
     m_sceneUnloaded = Engine::SceneManager::SceneUnloaded().Subscribe([this](Engine::Scene*) { TryShowNextScene(); });
+    m_sceneLoadFailed =
+        Engine::SceneManager::SceneLoadFailed().Subscribe([this](const std::string&) { TryShowNextScene(); });
 }
 
 void SceneManagerWrapper::OnDestroy() {
     m_sceneLoaded.Reset();
     m_sceneUnloaded.Reset();
+    m_sceneLoadFailed.Reset();
 }
 
 bool SceneManagerWrapper::HasSceneName(SceneType type) {
@@ -102,8 +105,21 @@ void SceneManagerWrapper::RefreshOpenScenes() {
     });
 }
 
+// A failed load never activates a controller to take its request; left queued, it would block
+// every later switch to that controller.
+void SceneManagerWrapper::DropFailedRequests() {
+    std::erase_if(m_scenesToShow, [this](const QueuedScene& scene) {
+        const auto& operation = scene.sceneLoadingOperation;
+        if (!operation || !operation->IsDone() || operation->Succeeded()) return false;
+        Engine::Log::Error("[Scenes] Scene '" + scene.sceneType.SimpleName() + "' ('" + LoadedSceneName(scene) +
+                           "') failed to load; its request is dropped.");
+        return true;
+    });
+}
+
 void SceneManagerWrapper::TryShowNextScene() {
     RefreshOpenScenes();
+    DropFailedRequests();
     while (!m_scenesToShow.empty()) {
         m_requests.clear();
         for (const QueuedScene& scene : m_scenesToShow)

@@ -90,6 +90,7 @@ private:
     static void WarnNotQueued(SceneType type);
     void TryShowNextScene();
     void RefreshOpenScenes();
+    void DropFailedRequests();
     bool StartLoading(QueuedScene& scene);
     std::string LoadedSceneName(const QueuedScene& scene);
 
@@ -103,6 +104,7 @@ private:
     std::vector<SceneQueueRules::Request> m_requests;  // reused by the choice
     Engine::EventSubscription m_sceneLoaded;
     Engine::EventSubscription m_sceneUnloaded;
+    Engine::EventSubscription m_sceneLoadFailed;
 };
 
 }  // namespace Game

@@ -64,6 +64,8 @@ public:
     // Raised after the new scene's components were created.
     static Event<Scene*, LoadSceneMode>& SceneLoaded();
     static Event<Scene*>& SceneUnloaded();
+    // Raised with the scene's name after a load failed (its file unreadable or its data bad; logged).
+    static Event<const std::string&>& SceneLoadFailed();
 
     static const std::vector<std::string>& BuildList();
     // Position of the name in the build list, -1 when absent.
