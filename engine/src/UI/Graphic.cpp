@@ -12,7 +12,10 @@ namespace Engine::UI {
 RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
 Canvas* Graphic::GetCanvas() const { return Owner() ? Canvas::RootCanvasOf(Owner()) : nullptr; }
 
-Color32 Graphic::Tint(float alpha) const { return ToColor32({color.r, color.g, color.b, color.a * alpha}); }
+Color32 Graphic::Tint(const Color& base, float alpha) const {
+    const Color& t = m_stateTint;
+    return ToColor32({base.r * t.r, base.g * t.g, base.b * t.b, base.a * t.a * alpha});
+}
 
 void Graphic::PopulateMesh(UIMesh& mesh, float alpha) {
     auto* rt = GetRectTransform();

@@ -11,6 +11,22 @@ bool Selectable::IsInteractable() const {
     return interactable && IsActiveAndEnabled() && CanvasGroup::IsInteractable(Owner());
 }
 
+const Color& Selectable::StateColor() const {
+    if (!IsInteractable()) return colors.disabledColor;
+    if (m_pressed) return colors.pressedColor;
+    if (m_hovered) return colors.highlightedColor;
+    return colors.normalColor;
+}
+
+void Selectable::OnDisable() {
+    m_pressed = m_hovered = false;
+    if (targetGraphic) targetGraphic->SetStateTint(colors.disabledColor);
+}
+
+void Selectable::OnLateUpdate() {
+    if (targetGraphic) targetGraphic->SetStateTint(StateColor());
+}
+
 void Selectable::OnPointerDown(PointerEventData&) { if (IsInteractable()) m_pressed = true; }
 void Selectable::OnPointerUp(PointerEventData&) { m_pressed = false; }
 void Selectable::OnPointerEnter(PointerEventData&) { m_hovered = true; }

@@ -111,7 +111,7 @@ void Text::Layout(float wrapWidth, std::vector<Glyph>* glyphs, std::vector<Line>
     for (const TextRun& run : m_runs) {
         auto font = Font::Default(std::max(1, run.size), run.bold);
         if (!font) continue;
-        Color32 c32 = ToColor32({run.color.r, run.color.g, run.color.b, run.color.a * alpha});
+        Color32 c32 = Tint(run.color, alpha);
         size_t i = 0;
         while (i < run.text.size()) {
             char32_t cp = NextCodepoint(run.text, i);

@@ -26,6 +26,10 @@ public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
 
+    // Multiplied into the colour when drawn; a Selectable sets it to the colour of its state.
+    void SetStateTint(const Color& tint) { m_stateTint = tint; }
+    const Color& StateTint() const { return m_stateTint; }
+
     RectTransform* GetRectTransform() const;
     Canvas* GetCanvas() const;
 
@@ -36,7 +40,12 @@ public:
     virtual bool IsRaycastLocationValid(const Vector2& local) const { (void)local; return true; }
 
 protected:
-    Color32 Tint(float alpha) const;
+    // `base` times the state tint, its alpha times `alpha`.
+    Color32 Tint(const Color& base, float alpha) const;
+    Color32 Tint(float alpha) const { return Tint(color, alpha); }
+
+private:
+    Color m_stateTint{1, 1, 1, 1};
 };
 
 }  // namespace Engine::UI

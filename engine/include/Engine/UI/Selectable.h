@@ -10,7 +10,24 @@
 
 namespace Engine::UI {
 
+// The colours a control's target graphic is tinted with in each state.
+struct ColorBlock {
+    Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Color highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    Color disabledColor{0.6f, 0.6f, 0.6f, 0.5f};
+
+    template <class V> void VisitFields(V& v) {
+        v.Field("normalColor", normalColor);
+        v.Field("highlightedColor", highlightedColor);
+        v.Field("pressedColor", pressedColor);
+        v.Field("disabledColor", disabledColor);
+    }
+};
+
 // Base of the interactive widgets: interactable flag (with canvas groups), hover and press state.
+// Before each frame is drawn its target graphic takes the colour of its state, so a control that
+// can't be used looks it.
 class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
@@ -20,15 +37,19 @@ public:
     template <class V> void VisitFields(V& v) {
         v.Field("interactable", interactable);
         v.Field("targetGraphic", targetGraphic);
+        v.Field("colors", colors);
     }
 
     bool interactable = true;
     Handle<Graphic> targetGraphic;
+    ColorBlock colors;
 
     // Own flag, enabled, and every canvas group above allows interaction.
     bool IsInteractable() const;
     bool IsPressed() const { return m_pressed; }
     bool IsHovered() const { return m_hovered; }
+    // Disabled, pressed, highlighted (hovered) or normal, in that order of precedence.
+    const Color& StateColor() const;
 
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
@@ -36,7 +57,8 @@ public:
     void OnPointerExit(PointerEventData& e) override;
 
 protected:
-    void OnDisable() override { m_pressed = m_hovered = false; }
+    void OnDisable() override;
+    void OnLateUpdate() override;
 
 private:
     bool m_pressed = false;
