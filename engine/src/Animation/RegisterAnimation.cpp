@@ -5,6 +5,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Log.h"
 #include "Engine/Scenes/ComponentRegistry.h"
+#include "Engine/Serialization/AssetReferenceConverter.h"
 
 namespace Engine {
 namespace {
@@ -46,6 +47,8 @@ void RegisterAnimationTypes(ComponentRegistry& registry) {
     registry.Register<Animator>();
     registry.RegisterAsset<AnimationClip>();
     registry.RegisterAsset<AnimatorController>();
+    // Animator controllers name their states' clips by path.
+    Assets::AddConverter(std::make_shared<AssetReferenceConverter<AnimationClip>>());
 
     registry.Method<AnimationPlayer>("Play", static_cast<bool (AnimationPlayer::*)(std::string_view)>(&AnimationPlayer::Play));
     registry.Method<AnimationPlayer>("Stop", static_cast<void (AnimationPlayer::*)()>(&AnimationPlayer::Stop));

@@ -34,7 +34,8 @@ const char* const* ComponentNames(int) {
 
 void ObjectReader::RejectUnknown() {
     for (auto it = m_object.begin(); it != m_object.end(); ++it) {
-        if (std::find(m_seen.begin(), m_seen.end(), it.key()) != m_seen.end()) continue;
+        // "$type" names the kind of a polymorphic entry; its reader has already used it.
+        if (it.key() == "$type" || std::find(m_seen.begin(), m_seen.end(), it.key()) != m_seen.end()) continue;
         Fail(m_context.path.empty() ? it.key() : m_context.path + "." + it.key(), "unknown field");
     }
 }

@@ -71,7 +71,8 @@ TEST_F(AttackConfigsTest, EachEntryKeepsItsOwnKindAndFields) {
     EXPECT_EQ(rockets->type, AttackButtonType::Rockets);
     EXPECT_EQ(dynamic_cast<BoulderAttackButtonConfig*>(config->attackButtonConfig[3].get()), nullptr)
         << "a base entry stays the base kind";
-    EXPECT_TRUE(log.Entries().empty());
+    // Nothing logged but that this test configuration has no towers.
+    EXPECT_EQ(static_cast<int>(log.Entries().size()), log.Count("no towers", LogLevel::Warning));
 }
 
 TEST_F(AttackConfigsTest, BadEntriesAreDataErrorsNamingTheFileAndTheField) {

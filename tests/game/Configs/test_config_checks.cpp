@@ -91,6 +91,20 @@ TEST_F(ConfigChecks, GameConfigRefusesNegativeDelaysAndLogsAnEmptyTowerList) {
                                                               field + R"(": -1, "towersConfig": []})");
         EXPECT_NE(error.find("field '" + std::string(field) + "'"), std::string::npos) << error;
     }
+    const char* attacks[] = {
+        R"({"$type": "Game.AttackButtonConfig", "secondsCooldown": -5})",
+        R"({"$type": "Game.LaserAttackButtonConfig", "attackDelay": -0.1})",
+        R"({"$type": "Game.RocketsAttackButtonConfig", "delayBetweenRockets": -1})",
+        R"({"$type": "Game.RocketsAttackButtonConfig", "damagePerLevel": [1], "pushBackPerLevel": [1],)"
+        R"( "sizePerLevel": [1], "rocketsAmountPerLevel": [-2]})",
+    };
+    for (const char* attack : attacks) {
+        SCOPED_TRACE(attack);
+        const std::string error = LoadError<Game::GameConfig>(
+            std::string(R"({"$type": "Game.GameConfig", "attackButtonConfig": [)") + attack + "]}");
+        EXPECT_NE(error.find("must not be negative"), std::string::npos) << error;
+        EXPECT_NE(error.find("Cfg.asset.json"), std::string::npos) << error;
+    }
     Put("resources/Cfg.asset.json", R"({"$type": "Game.GameConfig", "towersConfig": []})");
     LogCapture log;
     EXPECT_TRUE(Assets::Load<Game::GameConfig>("Cfg"));

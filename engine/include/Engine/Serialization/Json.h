@@ -114,7 +114,7 @@ public:
         m_context.path.resize(mark);
     }
 
-    // Fails on a member no Field call named.
+    // Fails on a member no Field call named (other than "$type").
     void RejectUnknown();
 
 private:
