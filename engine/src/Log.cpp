@@ -1,10 +1,12 @@
 #include "Engine/Log.h"
 
-#include "Engine/Serialization/TypeName.h"
-
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <typeinfo>
+
+#include <cxxabi.h>
 
 namespace Engine {
 namespace {
@@ -32,6 +34,12 @@ const char* LevelName(LogLevel level) {
 }
 
 }  // namespace
+
+std::string ReadableTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     auto& state = State();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include <fmt/format.h>
@@ -15,6 +16,9 @@ struct LogEntry {
     LogLevel level;
     std::string message;
 };
+
+// The C++ name of a type as written in code ("Game::TowerConfig"), for messages.
+std::string ReadableTypeName(const std::type_info& type);
 
 // The engine's log. Messages go to every sink; the console sink writes to stderr.
 class Log {

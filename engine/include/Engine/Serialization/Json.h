@@ -12,6 +12,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "Engine/Log.h"
 #include "Engine/Math.h"
 #include "Engine/Serialization/FieldVisitor.h"
 #include "Engine/Serialization/JsonConverter.h"

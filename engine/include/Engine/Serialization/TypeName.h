@@ -1,8 +1,6 @@
 #pragma once
 #include <concepts>
-#include <string>
 #include <string_view>
-#include <typeinfo>
 
 namespace Engine {
 
@@ -25,8 +23,5 @@ constexpr std::string_view SimpleTypeName() {
     constexpr auto dot = name.rfind('.');
     return dot == std::string_view::npos ? name : name.substr(dot + 1);
 }
-
-// The C++ name of a type as written in code ("Game::TowerConfig"), for messages.
-std::string ReadableTypeName(const std::type_info& type);
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Engine/Log.h"
 #include "Engine/Serialization/TypeName.h"
 #include "Modules/Scenes/Attributes/SceneType.h"
 
