@@ -95,8 +95,7 @@ TEST_F(ConfigChecks, GameConfigRefusesNegativeDelaysAndLogsAnEmptyTowerList) {
         R"({"$type": "Game.AttackButtonConfig", "secondsCooldown": -5})",
         R"({"$type": "Game.LaserAttackButtonConfig", "attackDelay": -0.1})",
         R"({"$type": "Game.RocketsAttackButtonConfig", "delayBetweenRockets": -1})",
-        R"({"$type": "Game.RocketsAttackButtonConfig", "damagePerLevel": [1], "pushBackPerLevel": [1],)"
-        R"( "sizePerLevel": [1], "rocketsAmountPerLevel": [-2]})",
+        R"({"$type": "Game.RocketsAttackButtonConfig", "sizePerLevel": [1], "rocketsAmountPerLevel": [-2]})",
     };
     for (const char* attack : attacks) {
         SCOPED_TRACE(attack);
