@@ -15,6 +15,7 @@
 
 #include "Engine/Log.h"
 #include "Engine/Storage/KeyValueStore.h"
+#include "support/StoreFolder.h"
 
 namespace fs = std::filesystem;
 using Engine::KeyValueStore;
@@ -23,31 +24,10 @@ using Engine::LogLevel;
 
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using TestSupport::ReadFile;
+using TestSupport::WriteFile;
 
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-class KeyValueStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "bw-kv-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        m_path = (m_dir / "prefs.json").string();
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    fs::path m_dir;
-    std::string m_path;
-};
+class KeyValueStoreTest : public TestSupport::StoreFolderTest {};
 
 TEST(KeyValueStoreMemory, ValuesRoundTripAndAnswerDefaultsWhenMissing) {
     KeyValueStore store("");
