@@ -8,6 +8,7 @@
 
 #include "Engine/Log.h"
 #include "Engine/Serialization/Assets.h"
+#include "support/TempAssetsRoot.h"
 
 namespace {
 
@@ -39,25 +40,7 @@ public:
 
 class OtherConfig : public Engine::Asset {};
 
-class AssetsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "bw-assets-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        Assets::SetRoot(m_root);
-    }
-    void TearDown() override {
-        Assets::SetRoot("assets");
-        fs::remove_all(m_root);
-    }
-    void Put(const std::string& relative, const std::string& text) {
-        const fs::path file = fs::path(m_root) / "resources" / relative;
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-    std::string m_root;
-};
+class AssetsTest : public TestSupport::TempAssetsRootTest {};
 
 TEST_F(AssetsTest, LoadsAConfigurationAssetAndCachesIt) {
     Put("Configs/Test.asset.json",

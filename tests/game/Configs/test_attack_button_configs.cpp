@@ -8,6 +8,7 @@
 
 #include "Engine/Log.h"
 #include "Engine/Serialization/Assets.h"
+#include "support/TempAssetsRoot.h"
 #include "Game/Configs/AttackButtonConfig.h"
 #include "Game/Configs/GameConfig.h"
 #include "Game/RegisterGameTypes.h"
@@ -19,25 +20,12 @@ using namespace Game;
 using Engine::Assets;
 using Engine::LogLevel;
 
-class AttackConfigsTest : public ::testing::Test {
+class AttackConfigsTest : public TestSupport::TempAssetsRootTest {
 protected:
     void SetUp() override {
         RegisterGameTypes();
-        std::string pattern = (fs::temp_directory_path() / "bw-attacks-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        Assets::SetRoot(m_root);
+        TempAssetsRootTest::SetUp();
     }
-    void TearDown() override {
-        Assets::SetRoot("assets");
-        fs::remove_all(m_root);
-    }
-    void Put(const std::string& relative, const std::string& text) {
-        const fs::path file = fs::path(m_root) / "resources" / relative;
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-    std::string m_root;
 };
 
 constexpr const char* kLists = R"("damagePerLevel": [1, 2, 3], "pushBackPerLevel": [4, 5, 6], "sizePerLevel": [1, 1.5, 2])";
