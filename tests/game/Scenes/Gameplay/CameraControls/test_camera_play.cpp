@@ -47,7 +47,7 @@ TEST_F(CameraPlay, ADragKeepsTheGroundUnderTheFingerAndStopsAtTheBounds) {
     Drag(from, to, 10);
     const Vector3 moved = Rig();
     EXPECT_NE(moved, start);
-    EXPECT_FLOAT_EQ(moved.y, start.y) << "the height stays";
+    EXPECT_NEAR(moved.y, start.y, 1e-4f) << "the height stays (the rig moves under its rotated spawner)";
     const Vector3 under = CameraDragMove::GroundPoint(to);
     EXPECT_NEAR(under.x, ground.x, 0.15f) << "the grabbed point stays under the finger";
     EXPECT_NEAR(under.z, ground.z, 0.15f);
