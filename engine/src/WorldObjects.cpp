@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "Engine/CallbackOverrides.h"
 #include "Engine/Component.h"
 #include "Engine/Log.h"
 #include "Engine/Scene.h"
@@ -191,65 +192,59 @@ void World::DestroyComponentNow(Component* component) {
     }
 }
 
-namespace {
-
-// The function in `object`'s vtable slot of the virtual `member` of Component. Itanium C++ ABI
-// (g++ and clang++): a pointer to a virtual member function holds 1 + its slot's byte offset, and
-// an object's first word points at its vtable.
-template <class Member>
-const void* VirtualSlot(const Component* object, Member member) {
-    struct Representation {
-        std::ptrdiff_t pointer;
-        std::ptrdiff_t adjustment;
-    };
-    static_assert(sizeof(Member) == sizeof(Representation));
-    Representation r;
-    std::memcpy(&r, &member, sizeof r);
-    const char* vtable;
-    std::memcpy(&vtable, static_cast<const void*>(object), sizeof vtable);
-    const void* slot;
-    std::memcpy(&slot, vtable + (r.pointer - 1), sizeof slot);
-    return slot;
-}
-
-template <class Member>
-bool Overrides(const Component* object, const Component* base, Member member) {
-    return VirtualSlot(object, member) != VirtualSlot(base, member);
-}
-
-}  // namespace
 
 // Which frame callbacks a component type overrides, found once per type, so the frame phases
 // walk only the components that have something to do in them.
 uint8_t World::PhasesOf(Component* component) {
-    static Component* const base = new Component();  // never freed: compared against for the process
     static std::unordered_map<std::type_index, uint8_t> cache;
     auto [it, added] = cache.try_emplace(std::type_index(typeid(*component)), 0);
     if (added) {
         uint8_t mask = 0;
-        if (Overrides(component, base, &Component::OnFixedStep)) mask |= 1u << kFixedPhase;
-        if (Overrides(component, base, &Component::OnUpdate)) mask |= 1u << kUpdatePhase;
-        if (Overrides(component, base, &Component::OnLateUpdate)) mask |= 1u << kLatePhase;
-        if (Overrides(component, base, &Component::OnContactBegin) ||
-            Overrides(component, base, &Component::OnContactEnd) ||
-            Overrides(component, base, &Component::OnTriggerBegin) ||
-            Overrides(component, base, &Component::OnTriggerEnd))
-            mask |= 1u << kContactBit;
+        if (OverridesCallback(*component, &Component::OnFixedStep)) mask |= 1u << kFixedPhase;
+        if (OverridesCallback(*component, &Component::OnUpdate)) mask |= 1u << kUpdatePhase;
+        if (OverridesCallback(*component, &Component::OnLateUpdate)) mask |= 1u << kLatePhase;
         it->second = mask;
     }
     return it->second;
+}
+
+const Component& PlainComponent() {
+    static const Component* const plain = new Component();  // never freed: compared against for the process
+    return *plain;
 }
 
 void World::RegisterComponent(Component* component) {
     component->m_worldIndex = static_cast<int>(m_components.size());
     m_components.push_back(component);
     uint8_t phases = PhasesOf(component);
-    if ((phases & (1u << kContactBit)) && component->m_owner) ++component->m_owner->m_contactListeners;
     for (int p = 0; p < kPhaseCount; ++p) {
         if (!(phases & (1u << p))) continue;
         component->m_phaseIndex[p] = static_cast<int>(m_phaseLists[p].size());
         m_phaseLists[p].push_back(component);
     }
+    NotifyObservers(*component, true);
+}
+
+void World::AddComponentObserver(std::weak_ptr<IComponentObserver> observer) {
+    std::shared_ptr<IComponentObserver> o = observer.lock();
+    if (!o) return;
+    m_componentObservers.push_back(std::move(observer));
+    for (size_t i = 0; i < m_components.size(); ++i)
+        if (Component* c = m_components[i]) o->OnComponentRegistered(*c);
+}
+
+void World::NotifyObservers(Component& component, bool registered) {
+    if (m_componentObservers.empty()) return;
+    size_t w = 0;
+    for (size_t i = 0; i < m_componentObservers.size(); ++i) {
+        std::shared_ptr<IComponentObserver> o = m_componentObservers[i].lock();
+        if (!o) continue;
+        if (w != i) m_componentObservers[w] = m_componentObservers[i];
+        ++w;
+        if (registered) o->OnComponentRegistered(component);
+        else o->OnComponentUnregistered(component);
+    }
+    m_componentObservers.resize(w);
 }
 
 void World::UnregisterComponent(Component* component) {
@@ -260,8 +255,7 @@ void World::UnregisterComponent(Component* component) {
         }
         index = -1;
     };
-    if (component->m_worldIndex >= 0 && component->m_owner && (PhasesOf(component) & (1u << kContactBit)))
-        --component->m_owner->m_contactListeners;
+    if (component->m_worldIndex >= 0) NotifyObservers(*component, false);
     clear(m_components, component->m_worldIndex, component);
     for (int p = 0; p < kPhaseCount; ++p) clear(m_phaseLists[p], component->m_phaseIndex[p], component);
 }

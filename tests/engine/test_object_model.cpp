@@ -344,3 +344,30 @@ TEST_F(ObjectModel, ComponentStatesMirrorAliveAndEnabled) {
         EXPECT_EQ(state(fresh), ComponentStates::kAliveAndEnabled);
     }
 }
+
+namespace {
+class ComponentLog : public IComponentObserver {
+public:
+    std::vector<std::string> calls;
+    void OnComponentRegistered(Component& c) override { calls.push_back("+" + c.Owner()->Name()); }
+    void OnComponentUnregistered(Component& c) override { calls.push_back("-" + c.Owner()->Name()); }
+};
+}  // namespace
+
+TEST_F(ObjectModel, ComponentObserversHearOfEarlierLaterAndDestroyedComponents) {
+    AddRecorder(SceneObject::Create("early"), "e");
+    auto log = std::make_shared<ComponentLog>();
+    world.AddComponentObserver(log);
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"+early"}));  // told of what was there
+    SceneObject* late = SceneObject::Create("late");
+    Recorder* r = AddRecorder(late, "l");
+    Destroy(r);
+    world.RunFrame();
+    Destroy(late);  // no components left: nothing to tell
+    DestroyImmediate(SceneObject::Create("gone"));
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"+early", "+late", "-late"}));
+
+    log.reset();  // a freed observer is dropped, not called
+    AddRecorder(SceneObject::Create("after"), "a");
+    world.RunFrame();
+}

@@ -61,6 +61,13 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
+    // Contacts and trigger overlaps, raised right after the step that found them by the module
+    // that finds them; sent to the components of the collider's object and of its body's object.
+    virtual void OnContactBegin(const Collision& collision) { (void)collision; }
+    virtual void OnContactEnd(const Collision& collision) { (void)collision; }
+    virtual void OnTriggerBegin(Collider& other) { (void)other; }
+    virtual void OnTriggerEnd(Collider& other) { (void)other; }
+
     // Scene-file fields; derived types list theirs after calling this.
     template <class V>
     void VisitFields(V&) {}
@@ -76,17 +83,10 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
-    // Physics contacts, right after the step that found them; sent to the components of the
-    // collider's object and of its body's object.
-    virtual void OnContactBegin(const Collision& collision) { (void)collision; }
-    virtual void OnContactEnd(const Collision& collision) { (void)collision; }
-    virtual void OnTriggerBegin(Collider& other) { (void)other; }
-    virtual void OnTriggerEnd(Collider& other) { (void)other; }
 
 private:
     friend class SceneObject;
     friend class World;
-    friend class PhysicsWorld;
 
     void MarkDead() override;
 

@@ -52,7 +52,6 @@ private:
     friend class World;
     friend class Component;
     friend class Transform;
-    friend class PhysicsWorld;
 
     Transform m_transform;
     std::vector<std::shared_ptr<Component>> m_components;
@@ -62,7 +61,6 @@ private:
     bool m_destroyQueued = false;
     bool m_listDirty = false;  // destroyed components left null slots
     int m_worldIndex = -1;
-    int m_contactListeners = 0;  // live components overriding a contact or trigger callback
     Scene* m_scene = nullptr;
     World* m_world = nullptr;
 };

@@ -35,6 +35,14 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_slots;
 };
 
+// Told of every component entering and leaving a world's registry (kept while it is alive).
+class IComponentObserver {
+public:
+    virtual ~IComponentObserver() = default;
+    virtual void OnComponentRegistered(Component& component) = 0;
+    virtual void OnComponentUnregistered(Component& component) = 0;
+};
+
 // The running game: scenes, objects, the frame loop, time, routines.
 // One world is current at a time; creating one makes it current.
 class World {
@@ -128,6 +136,10 @@ public:
 
     size_t LiveObjectCount() const { return m_objects.size(); }
 
+    // Tells `observer` of every component registered so far, then of each one registered or
+    // unregistered from now on, until the observer is freed.
+    void AddComponentObserver(std::weak_ptr<IComponentObserver> observer);
+
     // Called for every destroyed component once it tests dead, to drop the references it holds
     // (installed by the component registry).
     using ReferenceReleaserFn = void (*)(Component*);
@@ -168,8 +180,8 @@ private:
     template <class F> void ForEachComponent(int phase, F&& fn);
     static uint8_t PhasesOf(Component* component);
     void UnregisterComponent(Component* component);
+    void NotifyObservers(Component& component, bool registered);
     static constexpr int kFixedPhase = 0, kUpdatePhase = 1, kLatePhase = 2, kPhaseCount = 3;
-    static constexpr int kContactBit = 3;  // in PhasesOf: overrides a contact or trigger callback
     std::vector<Component*> m_phaseLists[kPhaseCount];  // components that override that callback
 
     std::shared_ptr<IClock> m_clock;
@@ -179,6 +191,7 @@ private:
     std::vector<std::shared_ptr<SceneObject>> m_objects;
     std::vector<Component*> m_components;  // creation order; null slots compacted at frame end
     std::vector<std::shared_ptr<Component>> m_startQueue;
+    std::vector<std::weak_ptr<IComponentObserver>> m_componentObservers;
     bool m_needsCompact = false;
 
     std::vector<std::shared_ptr<Object>> m_destroyQueue;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "Engine/CallbackOverrides.h"
 #include "Engine/Log.h"
 #include "Engine/SceneObject.h"
 
@@ -20,10 +21,49 @@ bool KeyLess(int64_t a0, int64_t b0, int64_t a1, int64_t b1) { return a0 != a1 ?
 
 }  // namespace
 
-bool PhysicsWorld::HasListeners(const Collider& collider, const PhysicsActor& actor) {
-    if (collider.Owner()->m_contactListeners > 0) return true;
-    const RigidBody* body = actor.Body();
-    return body && body->Owner()->m_contactListeners > 0;
+bool PhysicsWorld::TakesContacts(const Component& component) {
+    auto [it, added] = m_contactTypes.try_emplace(std::type_index(typeid(component)), false);
+    if (added)
+        it->second = OverridesCallback(component, &Component::OnContactBegin) ||
+                     OverridesCallback(component, &Component::OnContactEnd) ||
+                     OverridesCallback(component, &Component::OnTriggerBegin) ||
+                     OverridesCallback(component, &Component::OnTriggerEnd);
+    return it->second;
+}
+
+void PhysicsWorld::OnComponentRegistered(Component& component) {
+    if (!component.Owner() || !TakesContacts(component)) return;
+    if (++m_listeners[component.Owner()] == 1) m_listenersChanged = true;
+}
+
+void PhysicsWorld::OnComponentUnregistered(Component& component) {
+    if (!component.Owner() || !TakesContacts(component)) return;
+    auto it = m_listeners.find(component.Owner());
+    if (it == m_listeners.end()) return;
+    if (--it->second == 0) {
+        m_listeners.erase(it);
+        m_listenersChanged = true;
+    }
+}
+
+void PhysicsWorld::RefreshListeners() {
+    if (!m_listenersChanged) return;
+    m_listenersChanged = false;
+    for (auto& body : m_bodies) {
+        PhysicsActor& a = *body;
+        const bool bodyListens = Listens(a.Body()->Owner());
+        a.listens = bodyListens;
+        for (auto& p : a.parts) {
+            p.listens = bodyListens || Listens(p.collider->Owner());
+            a.listens = a.listens || p.listens;
+        }
+        for (auto& tr : a.triggers) {
+            PhysicsPart& p = tr->parts[0];
+            p.listens = bodyListens || Listens(p.collider->Owner());
+            tr->listens = a.listens || p.listens;
+        }
+    }
+    for (auto& s : m_statics) s->listens = s->parts[0].listens = Listens(s->parts[0].collider->Owner());
 }
 
 void PhysicsWorld::CollectContacts() {
@@ -68,7 +108,7 @@ void PhysicsWorld::CollectManifold(const btPersistentManifold& m) {
             last1 = c1;
             r = nullptr;
             if (!LayersCollide(c0->Owner()->Layer(), c1->Owner()->Layer())) continue;
-            if (!HasListeners(*c0, *a0) && !HasListeners(*c1, *a1)) continue;
+            if (!a0->parts[p0].listens && !a1->parts[p1].listens) continue;
             swapped = c1->InstanceId() < c0->InstanceId();
             m_current.emplace_back();
             r = &m_current.back();

@@ -115,6 +115,7 @@ void PhysicsWorld::CreateBody(RigidBody& body) {
     a->dirty = true;
     body.m_actor = a;
     AddToList(m_bodies, a);
+    m_listenersChanged = true;
 }
 
 PhysicsPart PhysicsWorld::MakePart(Collider& collider, const btTransform& actorPose, bool onBodyObject) const {
@@ -137,6 +138,7 @@ bool PhysicsWorld::PartChanged(const PhysicsPart& part) const {
 }
 
 void PhysicsWorld::AttachCollider(Collider& collider) {
+    m_listenersChanged = true;
     RigidBody* rb = FindBody(collider);
     if (rb) {
         PhysicsActor& b = *rb->m_actor;
@@ -196,6 +198,7 @@ void PhysicsWorld::DetachCollider(Collider& collider) {
     collider.m_actor.reset();
     collider.m_part = -1;
     if (!a) return;
+    m_listenersChanged = true;
     switch (a->kind) {
         case PhysicsActor::Kind::Static:
             RemoveObject(*a);
@@ -229,6 +232,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 void PhysicsWorld::RemoveBody(RigidBody& body) {
     std::shared_ptr<PhysicsActor> a = body.m_actor;
     if (!a) return;
+    m_listenersChanged = true;
     auto* n = static_cast<btRigidBody*>(a->object.get());
     body.m_velocity = FromBullet(n->getLinearVelocity());
     body.m_angularVelocity = FromBullet(n->getAngularVelocity());
@@ -296,7 +300,11 @@ void PhysicsWorld::RebuildBody(PhysicsActor& a) {
     auto* n = static_cast<btRigidBody*>(a.object.get());
     const btTransform objectPose = a.ObjectPose();
     btTransform bodyPose = PoseOf(a.Body()->GetTransform());
-    for (auto& p : a.parts) p = MakePart(*p.collider, bodyPose, p.onBodyObject);
+    for (auto& p : a.parts) {
+        const bool listens = p.listens;
+        p = MakePart(*p.collider, bodyPose, p.onBodyObject);
+        p.listens = listens;
+    }
     std::unique_ptr<btCollisionShape> shape;
     std::vector<std::unique_ptr<btCollisionShape>> children;
     std::vector<int> childPart;
@@ -338,6 +346,7 @@ void PhysicsWorld::RebuildSingle(PhysicsActor& a) {
     RemoveObject(a);
     PhysicsPart& p = a.parts[0];
     Collider& c = *p.collider;
+    const bool listens = p.listens;
     if (a.kind == PhysicsActor::Kind::Static) {
         Transform& t = c.GetTransform();
         btTransform pose = ToBullet(t.TransformPoint(c.center), t.Rotation());
@@ -349,6 +358,7 @@ void PhysicsWorld::RebuildSingle(PhysicsActor& a) {
         p = MakePart(c, PoseOf(rb.GetTransform()), p.onBodyObject);
         a.object->setWorldTransform(rb.m_actor->ObjectPose() * p.local);
     }
+    p.listens = listens;
     auto shape = BuildShape(c.ScaledShape(p.scale));
     a.object->setCollisionShape(shape.get());
     a.shape = std::move(shape);

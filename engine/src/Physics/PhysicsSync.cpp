@@ -15,6 +15,7 @@ void PhysicsWorld::PreStep(float dt) {
     for (size_t i = 0; i < m_bodies.size(); ++i) SyncBody(*m_bodies[i], dt);
     for (size_t i = 0; i < m_statics.size(); ++i) SyncStatic(*m_statics[i]);
     ApplyTriggerFlips();
+    RefreshListeners();
 }
 
 void PhysicsWorld::SyncBody(PhysicsActor& a, float dt) {
@@ -45,7 +46,6 @@ void PhysicsWorld::SyncBody(PhysicsActor& a, float dt) {
 bool PhysicsWorld::SyncBodyParts(PhysicsActor& a, bool written, bool& childParts) {
     Transform& t = a.Body()->GetTransform();
     bool rebuild = false;
-    bool listens = a.Body()->Owner()->m_contactListeners > 0;
     for (auto& p : a.parts) {
         Collider& c = *p.collider;
         if (c.isTrigger) {
@@ -53,17 +53,13 @@ bool PhysicsWorld::SyncBodyParts(PhysicsActor& a, bool written, bool& childParts
             continue;
         }
         if (PartChanged(p)) rebuild = true;
-        if (!p.onBodyObject) {
-            childParts = true;
-            listens = listens || c.Owner()->m_contactListeners > 0;
-        }
+        if (!p.onBodyObject) childParts = true;
         if (p.onBodyObject ? written : c.GetTransform().Version() != p.version) {
             PhysicsPart now = MakePart(c, PoseOf(t), p.onBodyObject);
             if (now.scale != p.scale || !NearlySame(now.local, p.local)) rebuild = true;
             p.version = now.version;
         }
     }
-    a.listens = listens;
     return rebuild;
 }
 
@@ -78,7 +74,6 @@ void PhysicsWorld::SyncBodyTriggers(PhysicsActor& a, bool written, bool& childPa
         }
         bool reshape = PartChanged(p);
         childParts = childParts || !p.onBodyObject;
-        tr->listens = a.listens || c.Owner()->m_contactListeners > 0;
         if (p.onBodyObject ? written : c.GetTransform().Version() != p.version) {
             PhysicsPart now = MakePart(c, PoseOf(t), p.onBodyObject);
             if (now.scale != p.scale) reshape = true;
@@ -135,7 +130,6 @@ void PhysicsWorld::SyncStatic(PhysicsActor& s) {
         return;
     }
     bool reshape = PartChanged(p);
-    s.listens = c.Owner()->m_contactListeners > 0;
     Transform& t = c.GetTransform();
     uint64_t v = t.Version();
     if (v != p.version) {

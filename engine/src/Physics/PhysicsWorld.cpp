@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 
-#include "Engine/World.h"
 
 #include "PhysicsInternal.h"
 
@@ -98,6 +97,7 @@ std::shared_ptr<PhysicsWorld> PhysicsWorld::For(World& world) {
     world.SetFixedStepHook([weak = std::weak_ptr<PhysicsWorld>(physics)](float dt) {
         if (auto p = weak.lock()) p->Step(dt);
     });
+    world.AddComponentObserver(physics);
     return physics;
 }
 

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -11,11 +13,12 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Collision.h"
 #include "Engine/Physics/RigidBody.h"
+#include "Engine/World.h"
 
 namespace Engine {
 
+class SceneObject;
 class Transform;
-class World;
 
 // One collider as the simulation holds it.
 struct PhysicsPart {
@@ -27,6 +30,7 @@ struct PhysicsPart {
     btTransform local = btTransform::getIdentity();  // shape pose in the actor's frame
     bool onBodyObject = false;    // same object as the body (its version is the body's)
     bool trigger = false;
+    bool listens = false;         // its object or its body's object takes contact callbacks
 };
 
 // A Bullet collision object and the colliders it stands for: a body (its solid colliders, as one
@@ -53,7 +57,7 @@ struct PhysicsActor {
     bool inWorld = false;
     bool moved = false;                      // a kinematic move was applied this step
     bool dirty = false;                      // Body: shape to build before the next step
-    bool listens = true;                     // some object getting its callbacks takes them (as of the step's start)
+    bool listens = true;                     // some object getting its callbacks takes them
     bool kinematic = false;                  // Body: the settings as configured, read after the step
     int constraints = 0;
     Transform* transform = nullptr;          // Body: its object's
@@ -73,11 +77,12 @@ struct PhysicsActor {
 };
 
 // The Bullet world of one Engine::World: keeps it in step with the scene's transforms and sends
-// contact and trigger callbacks after every step.
-class PhysicsWorld {
+// contact and trigger callbacks after every step. It keeps its own count of the components on
+// each object that take those callbacks, told by the world as components come and go.
+class PhysicsWorld : public IComponentObserver {
 public:
     PhysicsWorld();
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -106,6 +111,11 @@ public:
     void SetGravity(const Vector3& gravity);
     void IgnoreLayerCollision(int a, int b, bool ignore);
     bool LayersCollide(int a, int b) const;
+
+    void OnComponentRegistered(Component& component) override;
+    void OnComponentUnregistered(Component& component) override;
+    // Whether a live component on `object` overrides a contact or trigger callback.
+    bool Listens(const SceneObject* object) const { return m_listeners.count(object) != 0; }
 
     btDiscreteDynamicsWorld& Dynamics() { return *m_dynamics; }
     float FixedDeltaTime() const { return m_lastStep; }
@@ -145,8 +155,9 @@ private:
     RigidBody* FindBody(const Collider& collider) const;
     void ConfigureBody(PhysicsActor& actor);
     static ContactEvent MakeEvent(const ContactRecord& record, bool begin);
-    // Whether any object that would get this collider's callbacks has a component taking them.
-    static bool HasListeners(const Collider& collider, const PhysicsActor& actor);
+    bool TakesContacts(const Component& component);
+    // Which actors and parts have an object taking their callbacks, after a change of either.
+    void RefreshListeners();
     void ExtractContactsOf(const Collider& collider, std::vector<ContactEvent>& out);
     void SendAll(const std::vector<ContactEvent>& ended);
 
@@ -187,6 +198,10 @@ private:
     std::vector<ContactRecord> m_current;
     std::vector<ContactEvent> m_events;
     std::vector<Handle<Collider>> m_flips;  // colliders whose trigger flag changed
+
+    std::unordered_map<const SceneObject*, int> m_listeners;  // objects with components taking contacts
+    std::unordered_map<std::type_index, bool> m_contactTypes;  // component type -> takes contacts
+    bool m_listenersChanged = true;  // listeners or the actors' make-up changed since RefreshListeners
 
     std::array<uint32_t, 32> m_layerMatrix;
     Vector3 m_gravity{0.0f, -9.81f, 0.0f};

@@ -540,3 +540,13 @@ TEST_F(PhysicsTest, ContactsAreTrackedOnlyWhileSomeoneListens) {
     Steps(1);
     EXPECT_EQ(again->calls, (std::vector<std::string>{"contact+ ball", "contact- ball"}));
 }
+
+TEST_F(PhysicsTest, ListenersAddedBeforeAnyPhysicsComponentTakeCallbacks) {
+    SceneObject* ground = SceneObject::Create("ground");
+    auto* groundLog = ground->AddComponent<ContactLog>();  // the world has no physics yet
+    ground->GetTransform().SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    FreeBody("ball", {0, 0.5f, 0}, true);
+    Steps(3);
+    EXPECT_EQ(groundLog->calls, (std::vector<std::string>{"contact+ ball"}));
+}
