@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/SceneObject.h"
+#include "Engine/World.h"
 
 namespace Engine {
 
@@ -37,14 +39,14 @@ void AudioSource::OnUpdate() {
 // ---- SoundManager
 
 namespace {
-std::vector<SoundManager*>& Managers() {
-    static std::vector<SoundManager*> managers;
-    return managers;
-}
+// The enabled sound managers of one world, latest last.
+struct SoundManagers {
+    std::vector<SoundManager*> enabled;
+};
 }  // namespace
 
 SoundManager* SoundManager::Instance() {
-    auto& managers = Managers();
+    auto& managers = World::CurrentState<SoundManagers>().enabled;
     return managers.empty() ? nullptr : managers.back();
 }
 
@@ -55,9 +57,9 @@ uint64_t SoundManager::PlaySound(const std::shared_ptr<AudioClip>& clip, float v
 
 void SoundManager::StopSound(uint64_t sound) { AudioOutput::Stop(sound); }
 
-void SoundManager::OnEnable() { Managers().push_back(this); }
+void SoundManager::OnEnable() { World::StateOf<SoundManagers>(Owner()->OwningWorld()).enabled.push_back(this); }
 
-void SoundManager::OnDisable() { std::erase(Managers(), this); }
+void SoundManager::OnDisable() { std::erase(World::StateOf<SoundManagers>(Owner()->OwningWorld()).enabled, this); }
 
 void SoundManager::OnUpdate() { AudioOutput::Update(); }
 

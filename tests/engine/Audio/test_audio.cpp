@@ -124,3 +124,22 @@ TEST(FeedbackPlayerTest, PlaysSoundPunchAndActivation) {
     EXPECT_EQ(AudioOutput::ActiveVoices(), 0);
     AudioOutput::Close();
 }
+
+TEST(SoundManagerTest, TheInstanceIsTheLatestEnabledOneOfTheCurrentWorld) {
+    auto first = std::make_unique<World>();
+    SceneObject* object = SceneObject::Create("Sounds");
+    auto* older = object->AddComponent<SoundManager>();
+    auto* newer = SceneObject::Create("More sounds")->AddComponent<SoundManager>();
+    EXPECT_EQ(SoundManager::Instance(), newer);
+    newer->SetEnabled(false);
+    EXPECT_EQ(SoundManager::Instance(), older);
+    {
+        World second;  // current while it lives: its own managers only
+        EXPECT_EQ(SoundManager::Instance(), nullptr);
+        auto* own = SceneObject::Create("Own sounds")->AddComponent<SoundManager>();
+        EXPECT_EQ(SoundManager::Instance(), own);
+    }
+    EXPECT_EQ(SoundManager::Instance(), older);
+    first.reset();
+    EXPECT_EQ(SoundManager::Instance(), nullptr);
+}

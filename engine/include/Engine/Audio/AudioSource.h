@@ -43,7 +43,7 @@ private:
     uint64_t m_voice = 0;
 };
 
-// Plays sounds for the game's feedbacks. The latest enabled one is the instance.
+// Plays sounds for the game's feedbacks. The latest enabled one of the current world is the instance.
 class SoundManager : public Component {
 public:
     static constexpr std::string_view kTypeName = "Engine.SoundManager";
