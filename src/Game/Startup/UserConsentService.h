@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "Engine/Event.h"
 #include "Engine/Task.h"
 
 namespace Game {
@@ -10,6 +13,15 @@ public:
     UserConsentService();
 
     static Engine::Task<void> ShowLegalPopupAndRequestTrackingAuthorization();
+
+    // True while a consent popup covers the screen; a level holds its start for it.
+    bool IsShowingPopup() const { return m_popupsShown > 0; }
+    // The same of the registered service; false without one.
+    static bool AnyPopupShown();
+
+private:
+    int m_popupsShown = 0;
+    std::vector<Engine::EventSubscription> m_subscriptions;
 };
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "Game/Scenes/Gameplay/GameplaySceneController.h"
 
 #include "Game/Scenes/Gameplay/Units/Enemy.h"
+#include "Game/Startup/UserConsentService.h"
 #include "Game/Scenes/Gameplay/Waves/EnemySpawner.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ObjectTracker/ObjectTrackerExtensions.h"
@@ -12,6 +13,18 @@ void GameplaySceneController::OnAwake() { ObjectTrackerExtensions::Track<Gamepla
 void GameplaySceneController::OnStart() {
     // The saver listens before the first wave starts.
     StartProgressSaver();
+    // On a first launch the legal popup covers the level: no robot comes before it closed.
+    m_wavesHeld = UserConsentService::AnyPopupShown();
+    if (!m_wavesHeld) StartWaves();
+}
+
+void GameplaySceneController::OnUpdate() {
+    if (!m_wavesHeld || UserConsentService::AnyPopupShown()) return;
+    m_wavesHeld = false;
+    StartWaves();
+}
+
+void GameplaySceneController::StartWaves() {
     for (EnemySpawner* spawner : ObjectTracker::Get<EnemySpawner>()) spawner->TryRestartSpawner(1);
 }
 

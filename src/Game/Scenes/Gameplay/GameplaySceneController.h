@@ -20,6 +20,8 @@ public:
 
     // Enables (false) or disables (true) the agents of the tracked enemies and pauses the tracked spawners.
     void SetPaused(bool paused);
+    // True while the first wave waits for a consent popup to close.
+    bool AreWavesHeld() const { return m_wavesHeld; }
 
     template <class V>
     void VisitFields(V& v) {
@@ -30,13 +32,16 @@ public:
 protected:
     void OnAwake() override;
     void OnStart() override;
+    void OnUpdate() override;
 
 private:
+    void StartWaves();
     // Starts saving the progress of this level (the set saver, else any tracked one).
     void StartProgressSaver();
 
     Engine::Handle<GameProgressSaver> m_gameProgressSaver;
     Engine::TemplateRef m_transitionPrefab;
+    bool m_wavesHeld = false;
 };
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "Game/Scenes/Gameplay/Tutorial/Stages/Tutorial4_Buy.h"
 #include "Game/Scenes/Gameplay/Tutorial/Stages/TutorialMessage.h"
 #include "Game/Scenes/Gameplay/Tutorial/Stages/TutorialWait.h"
+#include "Game/Startup/UserConsentService.h"
 #include "Modules/ObjectTracker/ObjectTrackerExtensions.h"
 #include "Modules/Utility/Extensions/TransformExtensions.h"
 
@@ -64,10 +65,18 @@ void TutorialController::OnStart() {
     m_stages.push_back(std::make_unique<TutorialMessage>("You've earned some gold", 4.5f));
     m_stages.push_back(std::make_unique<Tutorial4_Buy>());
 
-    m_stages.front()->OnStart(m_links);
+    // A first launch opens the tutorial under the legal popup: the first caption waits for it to close.
+    m_waitingForConsent = UserConsentService::AnyPopupShown();
+    if (!m_waitingForConsent) m_stages.front()->OnStart(m_links);
 }
 
 void TutorialController::OnUpdate() {
+    if (m_waitingForConsent) {
+        if (UserConsentService::AnyPopupShown()) return;
+        m_waitingForConsent = false;
+        m_stages.front()->OnStart(m_links);
+        return;
+    }
     if (m_stages.empty() || m_stages.front()->Step()) return;
     m_stages.front()->OnFinish();
     m_stages.pop_front();

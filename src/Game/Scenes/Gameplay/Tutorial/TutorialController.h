@@ -36,6 +36,8 @@ public:
     size_t RemainingStages() const { return m_stages.size(); }
     const ITutorialStage* CurrentStage() const { return m_stages.empty() ? nullptr : m_stages.front().get(); }
     const TutorialLinks& Links() const { return m_links; }
+    // The first stage waits while a consent popup covers the level.
+    bool IsWaitingForConsent() const { return m_waitingForConsent; }
 
     template <class V>
     void VisitFields(V& v) {
@@ -54,6 +56,7 @@ private:
     TutorialLinks m_links;
     std::vector<LinkInCopy> m_linksInCopies;
     std::deque<std::unique_ptr<ITutorialStage>> m_stages;
+    bool m_waitingForConsent = false;
 };
 
 }  // namespace Game

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Storage/KeyValueStore.h"
 #include "Game/Scenes/Gameplay/Environment/Currency.h"
+#include "Game/Scenes/Gameplay/GameplaySceneController.h"
 #include "Game/Startup/Preloading.h"
 #include "support/ConsentTaps.h"
 #include "Game/Scenes/Gameplay/Environment/RotatingPlatform.h"
@@ -60,8 +62,9 @@ protected:
     std::vector<std::pair<std::string, int>> m_firstTarget{{"RightTower", -1}, {"LeftTower", -1}};
 
     // Starts the game as a new player would on a fresh data folder: the start-up scene opens the
-    // first tutorial level under the legal popup, which is accepted with a tap.
-    void OpenAsNewPlayer() {
+    // first tutorial level under the legal popup, which is accepted with a tap; `whileReading`
+    // runs every frame of the `readFor` seconds the player reads the terms first.
+    void OpenAsNewPlayer(double readFor = 0.0, const std::function<void()>& whileReading = {}) {
         m_test = std::make_unique<TestSupport::TestWorld>(kFrame);
         Preloading::BeforeSceneLoad();
         ASSERT_NE(TestSupport::ConsentCanvas(), nullptr) << "a fresh folder shows the legal popup";
@@ -69,6 +72,10 @@ protected:
         for (int i = 0; i < 600 && !Tutorial(); ++i) Frame();
         ASSERT_NE(Tutorial(), nullptr) << "the start-up scene opened the tutorial";
         EXPECT_EQ(Engine::SceneManager::ActiveScene()->Name(), "Tutorial1");
+        for (const double until = World().ScaledTime() + readFor; World().ScaledTime() < until;) {
+            Frame();
+            if (whileReading) whileReading();
+        }
         bool tapped = false;
         for (int i = 0; i < 120 && !tapped; ++i) {
             Frame();
@@ -163,6 +170,35 @@ TEST_F(TutorialPlay, ANewPlayerTurnsTheBridgeTwiceBuysACardAndTheLevelGoesOn) {
 
     EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 0);
     EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 0);
+}
+
+TEST_F(TutorialPlay, TheTutorialWaitsWhileTheNewPlayerReadsTheTerms) {
+    Engine::LogCapture log;
+    int frames = 0;
+    int robots = 0;
+    OpenAsNewPlayer(20.0, [&] {
+        ++frames;
+        EXPECT_TRUE(Tutorial()->IsWaitingForConsent());
+        EXPECT_EQ(Caption(), "");
+        robots = std::max(robots, ObjectTracker::Count<Enemy>());
+    });
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(robots, 0) << "no robot came under the popup";
+    EXPECT_EQ(Tutorial()->RemainingStages(), 10u);
+
+    // Accepted: the first caption fades in and stays its full 4.5 s, and the robots come.
+    Frame();
+    EXPECT_FALSE(Tutorial()->IsWaitingForConsent());
+    EXPECT_FALSE(ObjectTracker::GetAny<GameplaySceneController>()->AreWavesHeld());
+    UntilCaption("Enemies appear from the portal", 0.5);
+    const double shown = World().ScaledTime();
+    for (int i = 0; i < 30 && Tutorial()->Links().text->Alpha() < 1.0f; ++i) Frame();
+    EXPECT_FLOAT_EQ(Tutorial()->Links().text->Alpha(), 1.0f) << "shown in full";
+    UntilCaption("Don't let them reach your base!");
+    EXPECT_GE(World().ScaledTime() - shown, 4.5);
+    for (int i = 0; i < 30 * 5 && ObjectTracker::Count<Enemy>() == 0; ++i) Frame();
+    EXPECT_GT(ObjectTracker::Count<Enemy>(), 0) << "the first wave came";
+    EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 0);
 }
 
 }  // namespace
