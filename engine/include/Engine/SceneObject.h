@@ -46,6 +46,9 @@ public:
     template <class T> std::vector<T*> GetComponents() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false);
     template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false);
+    // Calls `fn(T&)` for each T on this object and below, depth first, without collecting them;
+    // `fn` must not add or remove objects or components.
+    template <class T, class F> void ForEachComponentInChildren(F&& fn, bool includeInactive = false);
     const std::vector<std::shared_ptr<Component>>& Components() const { return m_components; }
 
 private:
@@ -96,12 +99,17 @@ std::vector<T*> SceneObject::GetComponents() const {
 
 template <class T>
 void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) {
+    ForEachComponentInChildren<T>([&out](T& t) { out.push_back(&t); }, includeInactive);
+}
+
+template <class T, class F>
+void SceneObject::ForEachComponentInChildren(F&& fn, bool includeInactive) {
     if (!includeInactive && !IsActiveInHierarchy()) return;
     for (auto& c : m_components)
         if (c && c->IsAlive())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get())) fn(*t);
     for (int i = 0; i < m_transform.ChildCount(); ++i)
-        m_transform.Child(i)->Owner()->GetComponentsInChildren<T>(out, includeInactive);
+        m_transform.Child(i)->Owner()->ForEachComponentInChildren<T>(fn, includeInactive);
 }
 
 template <class T>

@@ -16,9 +16,7 @@ void ParticleEmitter::ForSelfAndChildren(bool withChildren, F&& fn) {
         fn(*this);
         return;
     }
-    std::vector<ParticleEmitter*> all;
-    Owner()->GetComponentsInChildren<ParticleEmitter>(all, true);
-    for (ParticleEmitter* e : all) fn(*e);
+    Owner()->ForEachComponentInChildren<ParticleEmitter>(fn, true);
 }
 
 void ParticleEmitter::Play(bool withChildren) {

@@ -9,9 +9,30 @@
 
 namespace Engine {
 
-Tween::Tween(float duration)
-    : m_duration(duration), m_ease(Tweens::Settings().defaultEase), m_unscaled(Tweens::Settings().defaultUnscaled) {
+Tween::Tween(float duration) : m_duration(duration) { Rearm(duration); }
+
+void Tween::Rearm(float duration) {
     if (!(duration >= 0.0f) || !std::isfinite(duration)) throw std::invalid_argument("duration");
+    m_duration = duration;
+    m_delay = 0;
+    m_loops = 1;
+    m_loopType = LoopType::Restart;
+    m_ease = Tweens::Settings().defaultEase;
+    m_curve.reset();
+    m_unscaled = Tweens::Settings().defaultUnscaled;
+    m_target = nullptr;
+    m_link.reset();
+    m_hasLink = false;
+    m_onComplete = nullptr;
+    m_onKill = nullptr;
+    m_elapsed = 0;
+    m_lastLoop = -1;
+    m_begun = false;
+    m_complete = false;
+    m_killed = false;
+    m_paused = false;
+    m_inSequence = false;
+    m_createdFrame = -1;
     if (World* world = World::TryCurrent()) m_createdFrame = world->FrameCount();
 }
 

@@ -15,10 +15,14 @@
 namespace Engine {
 namespace {
 
-// A world's tweens: the settings, the running tweens and the object that drives them.
+class PunchTween;
+
+// A world's tweens: the settings, the running tweens and the object that drives them, and
+// finished punches kept for reuse (taken only once nothing else holds them).
 struct TweenState {
     TweenSettings settings;
     std::vector<TweenHandle> running;
+    std::vector<std::shared_ptr<PunchTween>> sparePunches;
     std::weak_ptr<Object> runner;
     bool updating = false;
 };
@@ -31,6 +35,7 @@ protected:
         TweenState& state = World::CurrentState<TweenState>();
         if (state.runner.lock().get() == this) {
             state.running.clear();
+            state.sparePunches.clear();
             state.runner.reset();
         }
     }
@@ -43,6 +48,7 @@ TweenState& RunningState() {
     auto runner = state.runner.lock();
     if (runner && runner->IsAlive()) return state;
     state.running.clear();
+    state.sparePunches.clear();
     SceneObject* object = world->CreateObject("[Tweens]");
     world->KeepAcrossLoads(object);
     auto* component = object->AddComponent<TweenRunner>();
@@ -77,11 +83,18 @@ private:
 
 class PunchTween : public Tween {
 public:
-    PunchTween(std::function<Vector3()> get, std::function<void(const Vector3&)> set, Vector3 punch, float duration,
-               int vibrato, float elasticity)
-        : Tween(duration), m_get(std::move(get)), m_set(std::move(set)), m_punch(punch), m_vibrato(vibrato),
-          m_elasticity(std::clamp(elasticity, 0.0f, 1.0f)) {
-        m_ease = Ease::Linear;
+    using Getter = std::function<Vector3()>;
+    using Setter = std::function<void(const Vector3&)>;
+
+    PunchTween(Getter get, Setter set, Vector3 punch, float duration, int vibrato, float elasticity)
+        : Tween(duration) {
+        Set(std::move(get), std::move(set), punch, vibrato, elasticity);
+    }
+
+    // A finished punch made new.
+    void Rearm(Getter get, Setter set, Vector3 punch, float duration, int vibrato, float elasticity) {
+        Tween::Rearm(duration);
+        Set(std::move(get), std::move(set), punch, vibrato, elasticity);
     }
 
 protected:
@@ -94,13 +107,35 @@ protected:
     }
 
 private:
+    void Set(Getter get, Setter set, Vector3 punch, int vibrato, float elasticity) {
+        m_ease = Ease::Linear;
+        m_get = std::move(get);
+        m_set = std::move(set);
+        m_punch = punch;
+        m_from = Vector3(0.0f);
+        m_vibrato = vibrato;
+        m_elasticity = std::clamp(elasticity, 0.0f, 1.0f);
+    }
+
     std::function<Vector3()> m_get;
     std::function<void(const Vector3&)> m_set;
-    Vector3 m_punch;
+    Vector3 m_punch{0.0f};
     Vector3 m_from{0.0f};
-    int m_vibrato;
-    float m_elasticity;
+    int m_vibrato = 1;
+    float m_elasticity = 1.0f;
 };
+
+constexpr size_t kMaxSparePunches = 64;
+
+// Lets go of finished tweens and those moved into sequences; finished punches are kept for reuse.
+void DropFinished(TweenState& state) {
+    std::erase_if(state.running, [&state](const TweenHandle& t) {
+        if (t->IsActive() && !t->InSequence()) return false;
+        if (!t->IsActive() && state.sparePunches.size() < kMaxSparePunches)
+            if (auto punch = std::dynamic_pointer_cast<PunchTween>(t)) state.sparePunches.push_back(std::move(punch));
+        return true;
+    });
+}
 
 class CallTween : public Tween {
 public:
@@ -129,6 +164,27 @@ TweenHandle MakeValue(std::function<T()> get, std::function<void(const T&)> set,
 TweenHandle OnTransform(TweenHandle tween, Transform& transform) {
     tween->SetTarget(&transform).SetLink(transform.Owner());
     return tween;
+}
+
+// A punch on `transform`, reusing a finished one nothing else holds (a shot's feedback every
+// few frames then allocates nothing).
+TweenHandle MakePunch(Transform& transform, PunchTween::Getter get, PunchTween::Setter set, const Vector3& punch,
+                      float duration, int vibrato, float elasticity) {
+    if (vibrato < 1) throw std::invalid_argument("vibrato");
+    TweenState& state = RunningState();
+    std::vector<std::shared_ptr<PunchTween>>& spare = state.sparePunches;
+    std::shared_ptr<PunchTween> tween;
+    for (size_t i = spare.size(); i-- > 0;) {
+        if (spare[i].use_count() != 1) continue;
+        tween = std::move(spare[i]);
+        spare[i] = std::move(spare.back());
+        spare.pop_back();
+        tween->Rearm(std::move(get), std::move(set), punch, duration, vibrato, elasticity);
+        state.running.push_back(tween);
+        break;
+    }
+    if (!tween) tween = Make<PunchTween>(std::move(get), std::move(set), punch, duration, vibrato, elasticity);
+    return OnTransform(tween, transform);
 }
 
 }  // namespace
@@ -173,19 +229,13 @@ TweenHandle Tweens::ScaleLocal(Transform& t, const Vector3& to, float duration) 
 }
 
 TweenHandle Tweens::PunchScale(Transform& t, const Vector3& punch, float duration, int vibrato, float elasticity) {
-    if (vibrato < 1) throw std::invalid_argument("vibrato");
-    return OnTransform(Make<PunchTween>([&t] { return t.LocalScale(); },
-                                        [&t](const Vector3& v) { t.SetLocalScale(v); }, punch, duration, vibrato,
-                                        elasticity),
-                       t);
+    return MakePunch(t, [&t] { return t.LocalScale(); }, [&t](const Vector3& v) { t.SetLocalScale(v); }, punch,
+                     duration, vibrato, elasticity);
 }
 
 TweenHandle Tweens::PunchPosition(Transform& t, const Vector3& punch, float duration, int vibrato, float elasticity) {
-    if (vibrato < 1) throw std::invalid_argument("vibrato");
-    return OnTransform(Make<PunchTween>([&t] { return t.LocalPosition(); },
-                                        [&t](const Vector3& v) { t.SetLocalPosition(v); }, punch, duration, vibrato,
-                                        elasticity),
-                       t);
+    return MakePunch(t, [&t] { return t.LocalPosition(); }, [&t](const Vector3& v) { t.SetLocalPosition(v); },
+                     punch, duration, vibrato, elasticity);
 }
 
 TweenHandle Tweens::Float(std::function<float()> get, std::function<void(const float&)> set, float to, float duration) {
@@ -256,7 +306,7 @@ int Tweens::KillAll(bool complete) {
         ++count;
     }
     if (!state.updating)
-        std::erase_if(running, [](const TweenHandle& t) { return t->m_killed || t->m_inSequence; });
+        DropFinished(state);
     return count;
 }
 
@@ -297,7 +347,7 @@ void Tweens::UpdateFrame(float deltaTime, float unscaledDeltaTime, int64_t frame
         }
     }
     state.updating = false;
-    std::erase_if(running, [](const TweenHandle& t) { return t->m_killed || t->m_inSequence; });
+    DropFinished(state);
 }
 
 }  // namespace Engine

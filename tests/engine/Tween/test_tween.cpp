@@ -216,6 +216,50 @@ TEST_F(TweenTest, PunchReturnsToTheStart) {
     EXPECT_EQ(T().LocalScale(), Vector3(2.0f));
 }
 
+// A finished punch nothing holds is reused for the next one and plays exactly as a new one;
+// a punch the caller still holds is never reused.
+TEST_F(TweenTest, FinishedPunchIsReusedAsNew) {
+    int completions = 0;
+    TweenHandle first = Tweens::PunchScale(T(), {1, 1, 1}, 0.3f, 2);
+    first->SetDelay(0.2f).SetLoops(3).SetEase(Ease::OutBack).OnComplete([&] { ++completions; });
+    const Tween* firstAddress = first.get();
+    world.RunFrames(20);
+    ASSERT_FALSE(first->IsActive());
+    ASSERT_EQ(completions, 1);
+
+    SceneObject* held = SceneObject::Create("Held");
+    TweenHandle notReused = Tweens::PunchScale(held->GetTransform(), {1, 1, 1}, 0.3f, 2);
+    EXPECT_NE(notReused.get(), firstAddress);  // `first` is still held
+    first.reset();
+
+    SceneObject* reusedObject = SceneObject::Create("Reused");
+    SceneObject* freshObject = SceneObject::Create("Fresh");
+    reusedObject->GetTransform().SetLocalScale({3, 3, 3});
+    freshObject->GetTransform().SetLocalScale({3, 3, 3});
+    TweenHandle reused = Tweens::PunchScale(reusedObject->GetTransform(), {0.5f, 0.25f, 0}, 1.0f, 4, 0.5f);
+    TweenHandle fresh = Tweens::PunchScale(freshObject->GetTransform(), {0.5f, 0.25f, 0}, 1.0f, 4, 0.5f);
+    ASSERT_EQ(reused.get(), firstAddress);
+    ASSERT_NE(fresh.get(), firstAddress);
+    EXPECT_EQ(reused->Target(), &reusedObject->GetTransform());
+    EXPECT_EQ(reused->Delay(), 0.0f);
+    EXPECT_EQ(reused->Loops(), 1);
+    EXPECT_EQ(reused->Elapsed(), 0.0f);
+    EXPECT_TRUE(reused->IsActive());
+    for (int frame = 0; frame < 12; ++frame) {
+        world.RunFrame();
+        EXPECT_EQ(reusedObject->GetTransform().LocalScale(), freshObject->GetTransform().LocalScale()) << frame;
+    }
+    EXPECT_EQ(reusedObject->GetTransform().LocalScale(), Vector3(3.0f));
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(reused->IsActive());
+
+    // Linked to its new object: destroying it ends the punch.
+    reused = Tweens::PunchScale(reusedObject->GetTransform(), {1, 1, 1}, 1.0f);
+    Destroy(reusedObject);
+    world.RunFrames(2);
+    EXPECT_FALSE(reused->IsActive());
+}
+
 TEST_F(TweenTest, AlphaAndCurveTweens) {
     Color c(1, 0.5f, 0.25f, 1);
     Tweens::Alpha([&] { return c; }, [&](const Color& v) { c = v; }, 0.0f, 1.0f)->SetEase(Ease::Linear);

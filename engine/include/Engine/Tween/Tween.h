@@ -49,6 +49,7 @@ public:
     bool IsComplete() const { return m_complete; }
     bool IsPaused() const { return m_paused; }
     bool IsUnscaled() const { return m_unscaled; }
+    bool InSequence() const { return m_inSequence; }
     const void* Target() const { return m_target; }
     float Duration() const { return m_duration; }
     float Delay() const { return m_delay; }
@@ -64,6 +65,9 @@ public:
 
 protected:
     explicit Tween(float duration);
+    // Puts a finished tween back in the state a new one of `duration` starts from (no delay,
+    // loops, callbacks, target or link; default ease and time scale), for reuse by the manager.
+    void Rearm(float duration);
     // Reads the start value (first time the tween's window is reached).
     virtual void Begin() {}
     // Writes the value at eased progress `t` (may leave [0, 1] for overshooting eases).
@@ -79,9 +83,9 @@ protected:
     float m_delay = 0;
     int m_loops = 1;
     LoopType m_loopType = LoopType::Restart;
-    Ease m_ease;
+    Ease m_ease = Ease::Linear;
     std::optional<AnimationCurve> m_curve;
-    bool m_unscaled;
+    bool m_unscaled = false;
     const void* m_target = nullptr;
     std::weak_ptr<Object> m_link;
     bool m_hasLink = false;
