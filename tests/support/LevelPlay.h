@@ -117,6 +117,16 @@ protected:
         const auto corners = target->GetComponent<Engine::UI::RectTransform>()->WorldCorners();
         return Engine::Vector2((corners[0] + corners[2]) * 0.5f);
     }
+    // Screen rows (from the bottom) of the band the HUD's top bar and the attack bar leave free:
+    // {the attack bar's top, the top bar's bottom}.
+    static Engine::Vector2 FreeRows() {
+        auto rows = [](Engine::SceneObject* target) {
+            Engine::UI::Canvas::RootCanvasOf(target)->UpdateCanvas();
+            const auto corners = target->GetComponent<Engine::UI::RectTransform>()->WorldCorners();
+            return Engine::Vector2(corners[0].y, corners[2].y);
+        };
+        return {rows(FindChild(Find("AttackButtonScreen"), "Panel")).y, rows(Find("TopBar")).x};
+    }
     static bool OnScreen(const Engine::Vector2& p) {
         return p.x > 0 && p.y > 0 && p.x < Engine::Screen::Width() && p.y < Engine::Screen::Height();
     }

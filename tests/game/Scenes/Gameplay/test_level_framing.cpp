@@ -23,22 +23,14 @@ std::ostream& operator<<(std::ostream& out, const Level& level) { return out << 
 
 // Every level opens with its portals and its base in the free band between the HUD's top bar and
 // the attack bar, on a phone-shaped screen.
-class LevelFraming : public TestSupport::LevelPlay, public ::testing::WithParamInterface<Level> {
-protected:
-    // Screen rows (from the bottom) of a UI element's lower and upper edges.
-    static Vector2 Rows(Engine::SceneObject* target) {
-        Engine::UI::Canvas::RootCanvasOf(target)->UpdateCanvas();
-        const auto corners = target->GetComponent<Engine::UI::RectTransform>()->WorldCorners();
-        return {corners[0].y, corners[2].y};
-    }
-};
+class LevelFraming : public TestSupport::LevelPlay, public ::testing::WithParamInterface<Level> {};
 
 TEST_P(LevelFraming, PortalsAndBaseShowBetweenTheHudBars) {
     ASSERT_EQ(Engine::Screen::Width(), 540);
     ASSERT_EQ(Engine::Screen::Height(), 960);
     Open(GetParam().scene, GetParam().levelNumber, 1.0 / 30.0);
-    const float top = Rows(Find("TopBar")).x;
-    const float bottom = Rows(FindChild(Find("AttackButtonScreen"), "Panel")).y;
+    const Vector2 band = FreeRows();
+    const float bottom = band.x, top = band.y;
     ASSERT_LT(bottom, top);
 
     auto expectFree = [&](const Vector3& world, const std::string& what) {
