@@ -56,7 +56,13 @@ void Enemy::OnEnable() {
 void Enemy::OnDisable() { m_killedSubscription.Reset(); }
 
 IPathfindingAgent* Enemy::PathfindingAgent() const {
-    return m_physicsPathfindingAgent ? dynamic_cast<IPathfindingAgent*>(m_physicsPathfindingAgent.Get()) : nullptr;
+    Engine::Component* component = m_physicsPathfindingAgent.Get();
+    if (!m_physicsPathfindingAgent) return nullptr;
+    if (component != m_agentCastFrom) {
+        m_agentCastFrom = component;
+        m_agent = dynamic_cast<IPathfindingAgent*>(component);
+    }
+    return m_agent;
 }
 
 bool Enemy::IsMoving() const {

@@ -61,6 +61,9 @@ private:
 
     // A component implementing IPathfindingAgent; taken from this object when empty.
     Engine::Handle<Engine::Component> m_physicsPathfindingAgent;
+    // The agent's interface, cast once for the component it was cast from.
+    mutable const Engine::Component* m_agentCastFrom = nullptr;
+    mutable IPathfindingAgent* m_agent = nullptr;
     Engine::TemplateRef m_coinsGainedEffect;
     Engine::Handle<Engine::SceneObject> m_coinsGainedEffectMarker;
     Engine::Handle<Engine::WorldText> m_enemyLevelText;

@@ -36,7 +36,12 @@ void EnemyAnimations::OnUpdate() {
 
 void EnemyAnimations::FaceMovement() {
     if (!m_enemy || !m_rotationRoot) return;
-    const auto* agent = dynamic_cast<const PhysicsPathfindingAgent*>(m_enemy->PathfindingAgentComponent());
+    const Engine::Component* component = m_enemy->PathfindingAgentComponent();
+    if (component != m_agentCastFrom) {
+        m_agentCastFrom = component;
+        m_agent = dynamic_cast<const PhysicsPathfindingAgent*>(component);
+    }
+    const PhysicsPathfindingAgent* agent = m_agent;
     if (!agent || !agent->NodeFrom() || !agent->NodeTo()) return;
 
     const Engine::Vector3 intention = agent->moveIntention;

@@ -13,6 +13,8 @@ namespace Game {
 
 // Drives a robot's animator ("RunningSpeed", "IsDead") and turns its model so that the
 // model's local -X points along the way it walks.
+class PhysicsPathfindingAgent;
+
 class EnemyAnimations : public Engine::Component {
 public:
     static constexpr std::string_view kTypeName = "Game.EnemyAnimations";
@@ -46,6 +48,9 @@ private:
     Engine::Handle<Health> m_health;
 
     Engine::EventSubscription m_killedSubscription;
+    // The enemy's agent as the physics agent, cast once for the component it was cast from.
+    const Engine::Component* m_agentCastFrom = nullptr;
+    const PhysicsPathfindingAgent* m_agent = nullptr;
 };
 
 }  // namespace Game
