@@ -114,7 +114,7 @@ void PhysicsWorld::CreateBody(RigidBody& body) {
     a->layer = body.Owner()->Layer();
     a->dirty = true;
     body.m_actor = a;
-    AddToList(m_bodies, a);
+    AddBodySlot(a);
     m_listenersChanged = true;
 }
 
@@ -256,7 +256,7 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
     }
     a->parts.clear();
     RemoveObject(*a);
-    RemoveFromList(m_bodies, *a);
+    RemoveBodySlot(*a);
     a->body.Reset();
     body.m_actor.reset();
     for (auto& c : colliders)
@@ -278,6 +278,21 @@ void PhysicsWorld::RemoveFromList(std::vector<std::shared_ptr<PhysicsActor>>& li
     }
     list.pop_back();
     actor.index = -1;
+}
+
+void PhysicsWorld::AddBodySlot(std::shared_ptr<PhysicsActor> actor) {
+    RigidBody& body = *actor->Body();
+    m_bodySlots.push_back({actor.get(), static_cast<btRigidBody*>(actor->object.get()), &body,
+                           &body.GetTransform(), body.Owner()});
+    AddToList(m_bodies, std::move(actor));
+}
+
+void PhysicsWorld::RemoveBodySlot(PhysicsActor& actor) {
+    const int i = actor.index;
+    if (i < 0 || i >= static_cast<int>(m_bodies.size()) || m_bodies[i].get() != &actor) return;
+    m_bodySlots[i] = m_bodySlots.back();  // as RemoveFromList moves the last body into the gap
+    m_bodySlots.pop_back();
+    RemoveFromList(m_bodies, actor);
 }
 
 void PhysicsWorld::AddObject(PhysicsActor& actor) {

@@ -9,19 +9,36 @@
 namespace Engine {
 using namespace PhysicsInternal;
 
+namespace {
+
+// Bodies ahead of the one being synchronised whose objects are fetched early.
+constexpr size_t kPrefetchAhead = 4;
+
+void Prefetch(const BodySlot& s) {
+    __builtin_prefetch(s.actor);
+    __builtin_prefetch(s.native);
+    __builtin_prefetch(s.body);
+    __builtin_prefetch(s.transform);
+}
+
+}  // namespace
+
 void PhysicsWorld::PreStep(float dt) {
     Flush();
     m_flips.clear();
-    for (size_t i = 0; i < m_bodies.size(); ++i) SyncBody(*m_bodies[i], dt);
+    for (size_t i = 0; i < m_bodySlots.size(); ++i) {
+        if (i + kPrefetchAhead < m_bodySlots.size()) Prefetch(m_bodySlots[i + kPrefetchAhead]);
+        SyncBody(m_bodySlots[i], dt);
+    }
     for (size_t i = 0; i < m_statics.size(); ++i) SyncStatic(*m_statics[i]);
     ApplyTriggerFlips();
     RefreshListeners();
 }
 
-void PhysicsWorld::SyncBody(PhysicsActor& a, float dt) {
-    RigidBody& rb = *a.Body();
-    auto* n = static_cast<btRigidBody*>(a.object.get());
-    Transform& t = rb.GetTransform();
+void PhysicsWorld::SyncBody(const BodySlot& s, float dt) {
+    PhysicsActor& a = *s.actor;
+    btRigidBody* n = s.native;
+    Transform& t = *s.transform;
     const uint64_t v = t.Version();
     const bool written = v != a.version;  // by code since the last step
     if (written) {
@@ -32,19 +49,20 @@ void PhysicsWorld::SyncBody(PhysicsActor& a, float dt) {
         n->activate();
     }
     bool childParts = false;
-    const bool rebuild = SyncBodyParts(a, written, childParts);
-    SyncBodyTriggers(a, written, childParts);
+    const bool rebuild = SyncBodyParts(s, written, childParts);
+    SyncBodyTriggers(s, written, childParts);
     a.childParts = childParts;
     if (rebuild) RebuildBody(a);
-    if (rb.Owner()->Layer() != a.layer) {
-        a.layer = rb.Owner()->Layer();
+    if (s.owner->Layer() != a.layer) {
+        a.layer = s.owner->Layer();
         m_dynamics->refreshBroadphaseProxy(n);
     }
-    ApplyBodyMotion(a, dt);
+    ApplyBodyMotion(s, dt);
 }
 
-bool PhysicsWorld::SyncBodyParts(PhysicsActor& a, bool written, bool& childParts) {
-    Transform& t = a.Body()->GetTransform();
+bool PhysicsWorld::SyncBodyParts(const BodySlot& s, bool written, bool& childParts) {
+    PhysicsActor& a = *s.actor;
+    Transform& t = *s.transform;
     bool rebuild = false;
     for (auto& p : a.parts) {
         Collider& c = *p.collider;
@@ -63,8 +81,9 @@ bool PhysicsWorld::SyncBodyParts(PhysicsActor& a, bool written, bool& childParts
     return rebuild;
 }
 
-void PhysicsWorld::SyncBodyTriggers(PhysicsActor& a, bool written, bool& childParts) {
-    Transform& t = a.Body()->GetTransform();
+void PhysicsWorld::SyncBodyTriggers(const BodySlot& s, bool written, bool& childParts) {
+    PhysicsActor& a = *s.actor;
+    Transform& t = *s.transform;
     for (auto& tr : a.triggers) {
         PhysicsPart& p = tr->parts[0];
         Collider& c = *p.collider;
@@ -88,9 +107,10 @@ void PhysicsWorld::SyncBodyTriggers(PhysicsActor& a, bool written, bool& childPa
     }
 }
 
-void PhysicsWorld::ApplyBodyMotion(PhysicsActor& a, float dt) {
-    RigidBody& rb = *a.Body();
-    auto* n = static_cast<btRigidBody*>(a.object.get());
+void PhysicsWorld::ApplyBodyMotion(const BodySlot& s, float dt) {
+    PhysicsActor& a = *s.actor;
+    RigidBody& rb = *s.body;
+    btRigidBody* n = s.native;
     if (rb.m_hasMovePosition || rb.m_hasMoveRotation) {
         btTransform target = a.ObjectPose();
         if (rb.m_hasMovePosition) target.setOrigin(ToBullet(rb.m_movePosition));
@@ -159,36 +179,42 @@ void PhysicsWorld::ApplyTriggerFlips() {
 }
 
 void PhysicsWorld::PostStep() {
-    for (size_t i = 0; i < m_bodies.size(); ++i) {
-        PhysicsActor& a = *m_bodies[i];
-        auto* n = static_cast<btRigidBody*>(a.object.get());
-        if (a.kinematic) {
-            if (!a.moved) continue;
-            a.moved = false;
-        } else {
-            if (!n->isActive() && !a.moved) continue;
-            a.moved = false;
-            if (int c = a.constraints; c & FreezePosition) {
-                btTransform pose = a.ObjectPose();
-                btVector3 o = pose.getOrigin();
-                if (c & FreezePositionX) o.setX(a.preOrigin.x());
-                if (c & FreezePositionY) o.setY(a.preOrigin.y());
-                if (c & FreezePositionZ) o.setZ(a.preOrigin.z());
-                pose.setOrigin(o);
-                n->setWorldTransform(a.NativePose(pose));
-            }
+    for (size_t i = 0; i < m_bodySlots.size(); ++i) {
+        if (i + kPrefetchAhead < m_bodySlots.size()) Prefetch(m_bodySlots[i + kPrefetchAhead]);
+        WritePose(m_bodySlots[i]);
+    }
+}
+
+// A moved body's pose back to its transform, in one write.
+void PhysicsWorld::WritePose(const BodySlot& s) {
+    PhysicsActor& a = *s.actor;
+    btRigidBody* n = s.native;
+    if (a.kinematic) {
+        if (!a.moved) return;
+        a.moved = false;
+    } else {
+        if (!n->isActive() && !a.moved) return;
+        a.moved = false;
+        if (int c = a.constraints; c & FreezePosition) {
+            btTransform pose = a.ObjectPose();
+            btVector3 o = pose.getOrigin();
+            if (c & FreezePositionX) o.setX(a.preOrigin.x());
+            if (c & FreezePositionY) o.setY(a.preOrigin.y());
+            if (c & FreezePositionZ) o.setZ(a.preOrigin.z());
+            pose.setOrigin(o);
+            n->setWorldTransform(a.NativePose(pose));
         }
-        const btTransform w = a.ObjectPose();
-        Transform& t = *a.transform;
-        t.SetPositionAndRotation(FromBullet(w.getOrigin()), FromBullet(w.getRotation()));
-        a.version = t.Version();
-        if (!a.childParts) continue;  // parts on the body's object go by its version
-        for (auto& p : a.parts)
-            if (!p.onBodyObject) p.version = p.collider->GetTransform().Version();
-        for (auto& tr : a.triggers) {
-            PhysicsPart& p = tr->parts[0];
-            if (!p.onBodyObject) p.version = p.collider->GetTransform().Version();
-        }
+    }
+    const btTransform w = a.ObjectPose();
+    Transform& t = *s.transform;
+    t.SetPositionAndRotation(FromBullet(w.getOrigin()), FromBullet(w.getRotation()));
+    a.version = t.Version();
+    if (!a.childParts) return;  // parts on the body's object go by its version
+    for (auto& p : a.parts)
+        if (!p.onBodyObject) p.version = p.collider->GetTransform().Version();
+    for (auto& tr : a.triggers) {
+        PhysicsPart& p = tr->parts[0];
+        if (!p.onBodyObject) p.version = p.collider->GetTransform().Version();
     }
 }
 

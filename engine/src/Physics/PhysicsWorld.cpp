@@ -82,6 +82,7 @@ PhysicsWorld::~PhysicsWorld() {
         list.clear();
     };
     drop(m_bodies);
+    m_bodySlots.clear();
     drop(m_statics);
     m_previous.clear();
     m_current.clear();

@@ -76,6 +76,16 @@ struct PhysicsActor {
     btTransform NativePose(const btTransform& objectPose) const { return shifted ? objectPose * shift : objectPose; }
 };
 
+// A body's objects, cached in one array (same order as the world's body list) for the per-step
+// loops: they read these without first reading the actor or the component.
+struct BodySlot {
+    PhysicsActor* actor = nullptr;
+    btRigidBody* native = nullptr;
+    RigidBody* body = nullptr;
+    Transform* transform = nullptr;
+    SceneObject* owner = nullptr;
+};
+
 // The Bullet world of one Engine::World: keeps it in step with the scene's transforms and sends
 // contact and trigger callbacks after every step. It keeps its own count of the components on
 // each object that take those callbacks, told by the world as components come and go.
@@ -162,11 +172,14 @@ private:
     void SendAll(const std::vector<ContactEvent>& ended);
 
     void PreStep(float dt);
-    void SyncBody(PhysicsActor& actor, float dt);
+    void SyncBody(const BodySlot& slot, float dt);
     // Answer whether the body's shape must be built again; note parts on other objects in `childParts`.
-    bool SyncBodyParts(PhysicsActor& actor, bool written, bool& childParts);
-    void SyncBodyTriggers(PhysicsActor& actor, bool written, bool& childParts);
-    void ApplyBodyMotion(PhysicsActor& actor, float dt);
+    bool SyncBodyParts(const BodySlot& slot, bool written, bool& childParts);
+    void SyncBodyTriggers(const BodySlot& slot, bool written, bool& childParts);
+    void ApplyBodyMotion(const BodySlot& slot, float dt);
+    void WritePose(const BodySlot& slot);
+    void AddBodySlot(std::shared_ptr<PhysicsActor> actor);
+    void RemoveBodySlot(PhysicsActor& actor);
     void SyncStatic(PhysicsActor& actor);
     void ApplyTriggerFlips();
     void PostStep();
@@ -190,6 +203,7 @@ private:
     std::unique_ptr<btCollisionObject> m_queryObject;
 
     std::vector<std::shared_ptr<PhysicsActor>> m_bodies;
+    std::vector<BodySlot> m_bodySlots;  // m_bodies' objects, index for index
     std::vector<std::shared_ptr<PhysicsActor>> m_statics;
     std::vector<Handle<RigidBody>> m_pendingBodies;
     std::vector<Handle<Collider>> m_pendingColliders;

@@ -550,3 +550,26 @@ TEST_F(PhysicsTest, ListenersAddedBeforeAnyPhysicsComponentTakeCallbacks) {
     Steps(3);
     EXPECT_EQ(groundLog->calls, (std::vector<std::string>{"contact+ ball"}));
 }
+
+TEST_F(PhysicsTest, BodiesLeavingAndComingBackKeepMovingTheirOwnObjects) {
+    std::vector<RigidBody*> bodies;
+    for (int i = 0; i < 4; ++i) {
+        bodies.push_back(FreeBody("b" + std::to_string(i), {i * 3.0f, 0, 0}));
+        bodies.back()->SetVelocity({0, 0, 1.0f + static_cast<float>(i)});
+    }
+    Steps(5);
+    Destroy(bodies[0]->Owner());  // the last body's entry moves into the gap
+    bodies[2]->Owner()->SetActive(false);
+    Steps(5);
+    bodies[2]->Owner()->SetActive(true);  // as a pooled object comes back
+    bodies[2]->SetVelocity({0, 0, 3.0f});
+    Steps(5);
+    for (int i : {1, 2, 3}) {
+        const Vector3 p = bodies[i]->GetTransform().Position();
+        EXPECT_NEAR(p.x, i * 3.0f, 1e-4f) << i;
+        EXPECT_NEAR(bodies[i]->Velocity().z, 1.0f + static_cast<float>(i), 1e-3f) << i;
+    }
+    EXPECT_NEAR(bodies[1]->GetTransform().Position().z, 2.0f * 15 * kStep, 1e-3f);
+    EXPECT_NEAR(bodies[3]->GetTransform().Position().z, 4.0f * 15 * kStep, 1e-3f);
+    EXPECT_NEAR(bodies[2]->GetTransform().Position().z, 3.0f * 10 * kStep, 1e-3f);  // still while inactive
+}
