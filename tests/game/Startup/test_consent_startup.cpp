@@ -80,4 +80,30 @@ TEST_F(ConsentStartup, TheLegalPopupOpensAtOnceAndAnalyticsStartsAfterTheFirstFr
     EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 0);
 }
 
+// Levels hold their start while the service reports a popup; every way a popup ends clears it.
+TEST_F(ConsentStartup, TheServiceReportsAPopupFromItsOpeningToItsEnd) {
+    Preloading::BeforeSceneLoad();
+    auto* service = Services::Get<UserConsentService>();
+    ASSERT_NE(service, nullptr);
+    EXPECT_TRUE(service->IsShowingPopup()) << "the legal popup of a fresh folder";
+    EXPECT_TRUE(UserConsentService::AnyPopupShown());
+    Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+    test.World().RunFrame();
+    ASSERT_TRUE(TestSupport::TapConsentButton("AcceptButton"));
+    test.World().RunFrames(10);
+    EXPECT_FALSE(service->IsShowingPopup()) << "accepted";
+
+    // A popup destroyed without an answer still ends.
+    Engine::Task<void> ads = Parvenox::UserConsent::UserConsentModule::personalizedAds().ShowPopupAsync();
+    test.World().RunFrame();
+    EXPECT_TRUE(service->IsShowingPopup());
+    Engine::Destroy(TestSupport::ConsentCanvas());
+    test.World().RunFrames(3);
+    EXPECT_TRUE(ads.IsCompleted());
+    EXPECT_FALSE(service->IsShowingPopup());
+
+    Services::Set<UserConsentService>(nullptr);
+    EXPECT_FALSE(UserConsentService::AnyPopupShown()) << "no service, no popup to wait for";
+}
+
 }  // namespace
