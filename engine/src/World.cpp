@@ -123,7 +123,9 @@ void World::SetFixedFrameTime(double seconds) {
 template <class F>
 void World::ForEachComponent(int phase, F&& fn) {
     auto& list = m_phaseLists[phase];
+    constexpr size_t kAhead = 4;  // components fetched ahead of the one being called
     for (size_t i = 0; i < list.size(); ++i) {
+        if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
         Component* c = list[i];
         if (!c || !c->m_enableCalled || !c->m_started) continue;
         // One failing component must not stop the frame for the others.

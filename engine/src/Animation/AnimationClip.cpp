@@ -151,6 +151,14 @@ void ClipSampler::Bind(SceneObject& root, std::shared_ptr<const AnimationClip> c
     }
 }
 
+void ClipSampler::Prefetch() const {
+    for (const Target& t : m_targets) {
+        __builtin_prefetch(t.object);  // with the control block made beside it
+        __builtin_prefetch(t.transform);
+        if (t.component) __builtin_prefetch(t.component);
+    }
+}
+
 void ClipSampler::Sample(float time) {
     for (size_t i = 0; i < m_targets.size(); ++i) {
         Target& t = m_targets[i];

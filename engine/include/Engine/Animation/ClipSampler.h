@@ -20,6 +20,8 @@ public:
         return m_root == root && m_clip.get() == clip;
     }
     void Sample(float time);
+    // Starts fetching the bound objects, so their memory arrives together rather than one by one.
+    void Prefetch() const;
 
 private:
     enum class Kind { Position, Rotation, Scale, Active, Custom };
