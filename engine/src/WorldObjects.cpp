@@ -20,6 +20,23 @@ World::ReferenceReleaserFn g_releaseReferences = nullptr;
 void ReleaseReferences(Component* component) {
     if (g_releaseReferences && component) g_releaseReferences(component);
 }
+
+// Calls `fn` for each child `object` has now (callbacks may change the children meanwhile);
+// the list is kept on `walk`, a stack shared by the nested calls, so nothing is allocated
+// once it has grown.
+template <class F>
+void ForEachChildNow(std::vector<Transform*>& walk, SceneObject* object, F&& fn) {
+    const size_t begin = walk.size();
+    const Transform& transform = object->GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i) walk.push_back(transform.Child(i));
+    const size_t end = walk.size();
+    struct Trim {
+        std::vector<Transform*>& walk;
+        size_t size;
+        ~Trim() { walk.resize(size); }
+    } trim{walk, begin};
+    for (size_t i = begin; i < end; ++i) fn(walk[i]);
+}
 }  // namespace
 
 void World::SetReferenceReleaser(ReferenceReleaserFn fn) { g_releaseReferences = fn; }
@@ -289,12 +306,11 @@ void World::ActivateObject(SceneObject* object) {
         if (c->IsAlive() && c->m_enabled && object->IsActiveInHierarchy()) EnableComponent(c);
         if (!object->IsActiveInHierarchy()) return;
     }
-    std::vector<Transform*> children = object->GetTransform().m_children;
-    for (Transform* t : children) {
+    ForEachChildNow(m_childWalk, object, [this, object](Transform* t) {
         SceneObject* child = t->Owner();
         if (child->IsAlive() && child->m_activeSelf && child->GetTransform().Parent() == &object->GetTransform())
             ActivateObject(child);
-    }
+    });
 }
 
 void World::DeactivateObject(SceneObject* object) {
@@ -308,11 +324,10 @@ void World::DeactivateObject(SceneObject* object) {
             c->OnDisable();
         }
     }
-    std::vector<Transform*> children = object->GetTransform().m_children;
-    for (Transform* t : children) {
+    ForEachChildNow(m_childWalk, object, [this](Transform* t) {
         SceneObject* child = t->Owner();
         if (child->IsAlive() && child->m_activeSelf) DeactivateObject(child);
-    }
+    });
 }
 
 void World::ProcessTimedDestroys() {

@@ -67,7 +67,10 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3000; ++i) {
         world.RunFrame();
         Transform* bullets = Game::BulletContainer::Parent();
-        if (bullets && bullets->ChildCount() >= 2) break;
+        int flying = 0;  // idle pooled bullets stay under the container, inactive
+        for (int c = 0; bullets && c < bullets->ChildCount(); ++c)
+            if (bullets->Child(c)->Owner()->IsActiveSelf()) ++flying;
+        if (flying >= 2) break;
     }
     shot(argv[4]);
 

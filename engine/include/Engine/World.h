@@ -19,6 +19,7 @@ class Component;
 class Object;
 class Scene;
 class SceneObject;
+class Transform;
 
 // One typed slot per engine module for the state it keeps (render lists, caches, queues).
 class ModuleStates {
@@ -197,6 +198,8 @@ private:
     std::vector<std::shared_ptr<Object>> m_destroyQueue;
     struct TimedDestroy { std::shared_ptr<Object> object; double at; };
     std::vector<TimedDestroy> m_timedDestroys;
+    // Children being activated or deactivated, one range per level of the walk (reused storage).
+    std::vector<Transform*> m_childWalk;
     std::vector<std::shared_ptr<RoutineState>> m_routines;
 
     std::vector<std::unique_ptr<Scene>> m_scenes;

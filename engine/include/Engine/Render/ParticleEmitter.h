@@ -13,6 +13,8 @@ namespace Engine {
 class ParticleEmitter : public ARenderComponent {
 public:
     static constexpr std::string_view kTypeName = "Engine.ParticleEmitter";
+    // Seed every emitter starts with.
+    static constexpr uint64_t kSeed = 0x5eed;
 
     bool playOnEnable = true;
     bool looping = true;
@@ -82,7 +84,7 @@ private:
     bool m_emitting = false;
     float m_cycleTime = 0.0f;
     float m_emitDebt = 0.0f;
-    SeededRandom m_random{0x5eed};
+    SeededRandom m_random{kSeed};
     mutable Material m_material{MaterialKind::Unlit};
 };
 

@@ -1,6 +1,7 @@
 #include "Game/Scenes/Gameplay/Bullets/AutoDestroy.h"
 
 #include "Engine/World.h"
+#include "Game/Scenes/Gameplay/Bullets/BulletContainer.h"
 
 namespace Game {
 
@@ -8,7 +9,7 @@ void AutoDestroy::OnStart() { _timer = _timeToDestroy; }
 
 void AutoDestroy::OnUpdate() {
     _timer -= Engine::World::Current().DeltaTime();
-    if (_timer <= 0.0f) Engine::Destroy(Owner());
+    if (_timer <= 0.0f) BulletContainer::Release(Owner());
 }
 
 }  // namespace Game

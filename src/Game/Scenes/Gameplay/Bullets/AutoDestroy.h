@@ -2,15 +2,17 @@
 #include <string_view>
 
 #include "Engine/Component.h"
+#include "Game/Scenes/Gameplay/Bullets/BulletPool.h"
 
 namespace Game {
 
-// Destroys its object a set time after it starts.
-class AutoDestroy : public Engine::Component {
+// Ends its object a set time after it starts (a pooled projectile goes back to its pool).
+class AutoDestroy : public Engine::Component, public IReusable {
 public:
     static constexpr std::string_view kTypeName = "Game.AutoDestroy";
 
     float TimeLeft() const { return _timer; }
+    void OnReuse() override { _timer = _timeToDestroy; }
 
     template <class V>
     void VisitFields(V& v) {

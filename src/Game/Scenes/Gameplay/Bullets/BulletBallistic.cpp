@@ -4,6 +4,7 @@
 
 #include "Engine/Scenes/SceneLoader.h"
 #include "Engine/World.h"
+#include "Game/Scenes/Gameplay/Bullets/BulletContainer.h"
 #include "Game/Scenes/Gameplay/Bullets/BulletMotion.h"
 #include "Game/Scenes/Gameplay/Units/Enemy.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
@@ -22,6 +23,16 @@ void BulletBallistic::FlyTo(const Engine::Handle<Engine::SceneObject>& target, b
     m_distanceDone = 0.0f;
     m_distanceToTravel = glm::length(m_initialPosition - m_cachedFinalPosition) + 2.0f * m_ballisticHeight;
     m_flying = true;
+}
+
+void BulletBallistic::OnReuse() {
+    m_cachedFinalPosition = Engine::Vector3(0.0f);
+    m_distanceDone = 0.0f;
+    m_distanceToTravel = 0.0f;
+    m_initialPosition = Engine::Vector3(0.0f);
+    m_target.Reset();
+    m_flying = false;
+    m_areaTargets.clear();
 }
 
 void BulletBallistic::OnLateUpdate() {
@@ -59,11 +70,11 @@ void BulletBallistic::Arrive() {
     Engine::Transform& self = GetTransform();
     if (m_explosionPrefab.IsSet()) {
         Engine::SceneObject* explosion =
-            Engine::Instantiate(m_explosionPrefab, self.Position(), Engine::Quaternion(1, 0, 0, 0), self.Parent());
-        if (explosion) Engine::Destroy(explosion, kExplosionSeconds);
+            BulletContainer::Spawn(m_explosionPrefab, self.Position(), Engine::Quaternion(1, 0, 0, 0));
+        BulletContainer::Release(explosion, kExplosionSeconds);
     }
     BulletMotion::StopParticles(m_particles);
-    Engine::Destroy(Owner(), kDestroyDelay);
+    BulletContainer::Release(Owner(), kDestroyDelay);
     SetEnabled(false);
 }
 

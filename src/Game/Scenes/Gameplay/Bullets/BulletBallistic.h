@@ -20,6 +20,7 @@ public:
     BulletBallistic();
 
     void FlyTo(const Engine::Handle<Engine::SceneObject>& target, bool rotateToTarget) override;
+    void OnReuse() override;
 
     float DistanceDone() const { return m_distanceDone; }
     float DistanceToTravel() const { return m_distanceToTravel; }

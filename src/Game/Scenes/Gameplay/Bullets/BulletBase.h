@@ -7,12 +7,14 @@
 #include "Engine/Math.h"
 #include "Engine/SceneObject.h"
 #include "Game/Configs/TowerConfig.h"
+#include "Game/Scenes/Gameplay/Bullets/BulletPool.h"
 
 namespace Game {
 
 // Base of every tower projectile: takes its values from the tower's config and applies hits
 // (damage to the Health under the hit object, a push to its agent, then the hit effects).
-class BulletBase : public Engine::Component {
+// A pooled bullet flies again after OnReuse (each kind forgets its last flight there) and Init.
+class BulletBase : public Engine::Component, public IReusable {
 public:
     static constexpr std::string_view kTypeName = "Game.BulletBase";
     static constexpr float kMinDirectionLength = 1e-5f;
@@ -28,6 +30,8 @@ public:
 
     // Launch; every kind overrides it (the base throws std::logic_error "not implemented").
     virtual void FlyTo(const Engine::Handle<Engine::SceneObject>& target, bool rotateToTarget);
+    // Forgets the last flight of a pooled bullet; the base's values all come again from Init.
+    void OnReuse() override {}
     // Direction of the push given to `target`; the base answers the launch direction.
     virtual Engine::Vector3 GetImpulseDirection(Engine::SceneObject& target);
 

@@ -1,6 +1,7 @@
 #include "Game/Scenes/Gameplay/Bullets/BulletContainer.h"
 
 #include "Engine/Scenes/SceneLoader.h"
+#include "Engine/World.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ObjectTracker/ObjectTrackerExtensions.h"
 
@@ -15,7 +16,18 @@ Engine::Transform* BulletContainer::Parent() {
 
 Engine::SceneObject* BulletContainer::Spawn(const Engine::TemplateRef& bullet, const Engine::Vector3& position,
                                             const Engine::Quaternion& rotation) {
-    return Engine::Instantiate(bullet, position, rotation, Parent());
+    BulletContainer* container = ObjectTracker::GetAny<BulletContainer>();
+    if (!container) return Engine::Instantiate(bullet, position, rotation, nullptr);
+    return container->m_pool.Take(bullet, position, rotation, container->GetTransform(), *container);
+}
+
+void BulletContainer::Release(Engine::SceneObject* bullet, float delaySeconds) {
+    if (!Engine::Object::IsAlive(bullet)) return;
+    if (auto* pooled = bullet->GetComponent<PooledBullet>()) {
+        pooled->ReleaseAfter(delaySeconds);
+        return;
+    }
+    Engine::Destroy(bullet, delaySeconds);
 }
 
 }  // namespace Game

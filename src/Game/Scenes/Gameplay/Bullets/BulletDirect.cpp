@@ -1,6 +1,7 @@
 #include "Game/Scenes/Gameplay/Bullets/BulletDirect.h"
 
 #include "Engine/World.h"
+#include "Game/Scenes/Gameplay/Bullets/BulletContainer.h"
 #include "Game/Scenes/Gameplay/Bullets/BulletMotion.h"
 
 namespace Game {
@@ -13,11 +14,17 @@ void BulletDirect::FlyTo(const Engine::Handle<Engine::SceneObject>& target, bool
     m_currentDirection = length < kMinDirectionLength ? Engine::Vector3(0.0f) : delta / length;
 }
 
+void BulletDirect::OnReuse() {
+    m_movementStep = 0.0f;
+    m_scheduledForDestruction = false;
+    m_target.Reset();
+}
+
 void BulletDirect::OnLateUpdate() {
     Engine::Transform& self = GetTransform();
     const bool hasTarget = static_cast<bool>(m_target);
     if (!hasTarget && !m_scheduledForDestruction) {
-        Engine::Destroy(Owner(), kLostTargetLifetime);
+        BulletContainer::Release(Owner(), kLostTargetLifetime);
         m_scheduledForDestruction = true;
     }
     if (hasTarget) {
@@ -33,7 +40,7 @@ void BulletDirect::OnLateUpdate() {
             m_scheduledForDestruction = true;
             OnTargetHit(*target.Get());
             BulletMotion::StopParticles(m_particles);
-            Engine::Destroy(Owner(), kDestroyDelay);
+            BulletContainer::Release(Owner(), kDestroyDelay);
             SetEnabled(false);
         }
     }

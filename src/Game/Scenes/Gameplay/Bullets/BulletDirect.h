@@ -16,6 +16,7 @@ public:
     static constexpr float kDestroyDelay = 2.0f;
 
     void FlyTo(const Engine::Handle<Engine::SceneObject>& target, bool rotateToTarget) override;
+    void OnReuse() override;
 
     const Engine::Vector3& CurrentDirection() const { return m_currentDirection; }
     bool ScheduledForDestruction() const { return m_scheduledForDestruction; }

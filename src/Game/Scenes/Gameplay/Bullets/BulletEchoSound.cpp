@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/World.h"
+#include "Game/Scenes/Gameplay/Bullets/BulletContainer.h"
 
 namespace Game {
 
@@ -20,12 +21,17 @@ void BulletEchoSound::OnCreate() {
 void BulletEchoSound::FlyTo(const Engine::Handle<Engine::SceneObject>& target, bool rotateToTarget) {
     if (target.IsNull()) throw std::invalid_argument("target");
     _hasTarget = true;
-    Engine::Destroy(Owner(), _expansionDuration);
+    BulletContainer::Release(Owner(), _expansionDuration);
     Engine::Transform& self = GetTransform();
     const Engine::Vector3 direction =
         rotateToTarget ? GroundDirection(self.Position(), target->GetTransform().Position()) : self.Forward();
     const float length = glm::length(direction);
     _currentDirection = length < kMinDirectionLength ? Engine::Vector3(0.0f) : direction / length;
+}
+
+void BulletEchoSound::OnReuse() {
+    _hasTarget = false;
+    _affectedColliders.clear();
 }
 
 void BulletEchoSound::OnLateUpdate() {

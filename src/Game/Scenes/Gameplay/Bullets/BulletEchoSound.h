@@ -13,6 +13,7 @@ public:
     static constexpr std::string_view kTypeName = "Game.BulletEchoSound";
 
     void FlyTo(const Engine::Handle<Engine::SceneObject>& target, bool rotateToTarget) override;
+    void OnReuse() override;
 
     const Engine::Vector3& CurrentDirection() const { return _currentDirection; }
     int AffectedCount() const { return static_cast<int>(_affectedColliders.size()); }

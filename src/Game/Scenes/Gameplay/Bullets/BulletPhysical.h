@@ -14,6 +14,7 @@ public:
     static constexpr std::string_view kSurfaceTag = "ChainsawSurface";
 
     void FlyTo(const Engine::Handle<Engine::SceneObject>& target, bool rotateToTarget) override;
+    void OnReuse() override { _velocity = Engine::Vector3(0.0f); }
 
     const Engine::Vector3& Velocity() const { return _velocity; }
 

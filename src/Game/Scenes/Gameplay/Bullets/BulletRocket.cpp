@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/World.h"
+#include "Game/Scenes/Gameplay/Bullets/BulletContainer.h"
 #include "Game/Scenes/Gameplay/Bullets/BulletMotion.h"
 
 namespace Game {
@@ -25,6 +26,15 @@ void BulletRocket::FlyTo(const Engine::Handle<Engine::SceneObject>& target, bool
     const Engine::Vector3 delta = target->GetTransform().Position() - GetTransform().Position();
     const float length = glm::length(delta);
     m_currentDirection = length < kMinDirectionLength ? Engine::Vector3(0.0f) : delta / length;
+}
+
+void BulletRocket::OnReuse() {
+    m_movementStep = 0.0f;
+    m_targetReached = false;
+    m_destructionProgrammed = false;
+    _shockWaveFinished = false;
+    _affectedColliders.clear();
+    m_target.Reset();
 }
 
 Engine::Vector3 BulletRocket::GetImpulseDirection(Engine::SceneObject& target) {
@@ -54,7 +64,7 @@ void BulletRocket::OnLateUpdate() {
             return;
         }
         if (!m_destructionProgrammed) {
-            Engine::Destroy(Owner(), kLostTargetLifetime);
+            BulletContainer::Release(Owner(), kLostTargetLifetime);
             m_destructionProgrammed = true;
         }
     } else {
@@ -80,7 +90,7 @@ void BulletRocket::Explode() {
     if (_flyingBulletVisuals) _flyingBulletVisuals->SetActive(false);
     if (_explosionVisuals) _explosionVisuals->SetActive(true);
     if (_soundFx) _soundFx->Play();
-    Engine::Destroy(Owner(), kExplodedLifetime);
+    BulletContainer::Release(Owner(), kExplodedLifetime);
 }
 
 void BulletRocket::OnShockWaveContact(Engine::Collider& other) {

@@ -18,6 +18,7 @@ public:
     static constexpr float kMinGroundLength = 1e-3f;
 
     void FlyTo(const Engine::Handle<Engine::SceneObject>& target, bool rotateToTarget) override;
+    void OnReuse() override;
     // Unit X-Z direction from the rocket to `target`; zero when it is (nearly) straight below or above.
     Engine::Vector3 GetImpulseDirection(Engine::SceneObject& target) override;
 

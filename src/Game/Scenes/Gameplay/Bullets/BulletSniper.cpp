@@ -2,6 +2,7 @@
 
 #include "Engine/Physics/Collider.h"
 #include "Engine/World.h"
+#include "Game/Scenes/Gameplay/Bullets/BulletContainer.h"
 
 namespace Game {
 
@@ -18,6 +19,11 @@ void BulletSniper::FlyTo(const Engine::Handle<Engine::SceneObject>& target, bool
     _velocity = direction * m_speed;
 }
 
+void BulletSniper::OnReuse() {
+    _velocity = Engine::Vector3(0.0f);
+    m_spent = false;
+}
+
 void BulletSniper::OnFixedStep() {
     if (!_rigidbody || m_spent) return;
     _rigidbody->MovePosition(_rigidbody->Position() + _velocity * Engine::World::Current().FixedDeltaTime());
@@ -27,7 +33,7 @@ void BulletSniper::OnTriggerBegin(Engine::Collider& other) {
     if (m_spent) return;
     m_spent = true;
     if (Engine::Object::IsAlive(other.Owner())) OnTargetHit(*other.Owner());
-    Engine::Destroy(Owner());
+    BulletContainer::Release(Owner());
 }
 
 }  // namespace Game

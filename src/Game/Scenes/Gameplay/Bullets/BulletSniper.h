@@ -12,6 +12,7 @@ public:
     static constexpr std::string_view kTypeName = "Game.BulletSniper";
 
     void FlyTo(const Engine::Handle<Engine::SceneObject>& target, bool rotateToTarget) override;
+    void OnReuse() override;
 
     const Engine::Vector3& Velocity() const { return _velocity; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/World.h"
+#include "Game/Scenes/Gameplay/Bullets/BulletContainer.h"
 #include "Game/Scenes/Gameplay/Pathfinding/Physics/PhysicsPathfindingSoldier.h"
 #include "Game/Scenes/Gameplay/Units/Health.h"
 
@@ -17,6 +18,12 @@ constexpr float kMinDirectionLength = 1e-5f;
 
 void TowerLaserExplosion::OnCreate() {
     _affectedColliders.reserve(kExpectedHits);
+}
+
+void TowerLaserExplosion::OnReuse() {
+    _affectedColliders.clear();
+    StopAllRoutines();
+    SetDissolve(0.0f);
 }
 
 void TowerLaserExplosion::Init(const TowerConfig& towerConfig) {
@@ -35,7 +42,7 @@ Engine::Routine TowerLaserExplosion::Dissolve(float duration) {
         elapsed += Engine::World::Current().DeltaTime();
         co_await Engine::Wait::NextFrame();
     }
-    Engine::Destroy(Owner());
+    BulletContainer::Release(Owner());
 }
 
 void TowerLaserExplosion::SetDissolve(float amount) {

@@ -7,16 +7,18 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Routine.h"
 #include "Game/Configs/TowerConfig.h"
+#include "Game/Scenes/Gameplay/Bullets/BulletPool.h"
 
 namespace Game {
 
 // The growing blast a laser tower leaves where its beam kills: damages and pushes every
 // collider its trigger touches once, dissolves over its duration and then goes.
-class TowerLaserExplosion : public Engine::Component {
+class TowerLaserExplosion : public Engine::Component, public IReusable {
 public:
     static constexpr std::string_view kTypeName = "Game.TowerLaserExplosion";
 
     void Init(const TowerConfig& towerConfig);
+    void OnReuse() override;
 
     float DamageValue() const { return _damage; }
     float ImpulseForce() const { return _impulseForce; }
