@@ -33,6 +33,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override { m_pool.Clear(); }
 
 private:
     BulletPool m_pool;

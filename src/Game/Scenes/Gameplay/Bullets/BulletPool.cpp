@@ -79,6 +79,13 @@ void PooledBullet::Restore() {
 
 bool PooledBullet::RootActive() const { return m_objects.empty() || m_objects.front().active; }
 
+void PooledBullet::OnDestroy() {
+    // The record holds the hierarchy it lives in.
+    m_objects.clear();
+    m_components.clear();
+    m_container.Reset();
+}
+
 void PooledBullet::ReleaseAfter(float delaySeconds) {
     if (m_idle) return;
     const double at = Engine::Time::ScaledTime() + std::max(0.0f, delaySeconds);

@@ -36,6 +36,7 @@ public:
 
 protected:
     void OnLateUpdate() override;
+    void OnDestroy() override;
 
 private:
     friend class BulletPool;
@@ -83,6 +84,8 @@ public:
     // Deactivates `bullet` and keeps it for its template.
     void PutBack(PooledBullet& bullet);
     int IdleCount(const Engine::TemplateRef& bullet) const;
+    // Lets go of the idle copies (their owner destroys them).
+    void Clear() { m_free.clear(); }
 
 private:
     using FreeList = std::vector<Engine::Handle<PooledBullet>>;
