@@ -8,6 +8,7 @@
 
 #include "Engine/Component.h"
 #include "Engine/Log.h"
+#include "Engine/Prefetch.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneObject.h"
 
@@ -125,7 +126,7 @@ void World::ForEachComponent(int phase, F&& fn) {
     auto& list = m_phaseLists[phase];
     constexpr size_t kAhead = 4;  // components fetched ahead of the one being called
     for (size_t i = 0; i < list.size(); ++i) {
-        if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
+        if (i + kAhead < list.size()) PrefetchLines(list[i + kAhead], 4);
         Component* c = list[i];
         if (!c || !c->m_enableCalled || !c->m_started) continue;
         // One failing component must not stop the frame for the others.

@@ -7,6 +7,7 @@
 #include "Engine/Animation/AnimationBindings.h"
 #include "Engine/Animation/ClipSampler.h"
 #include "Engine/Log.h"
+#include "Engine/Prefetch.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
 
@@ -153,9 +154,9 @@ void ClipSampler::Bind(SceneObject& root, std::shared_ptr<const AnimationClip> c
 
 void ClipSampler::Prefetch() const {
     for (const Target& t : m_targets) {
-        __builtin_prefetch(t.object);  // with the control block made beside it
-        __builtin_prefetch(t.transform);
-        if (t.component) __builtin_prefetch(t.component);
+        PrefetchLines(t.object);  // with the control block made beside it
+        PrefetchLines(t.transform);
+        if (t.component) PrefetchLines(t.component);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/Log.h"
+#include "Engine/Prefetch.h"
 #include "Engine/Time.h"
 
 namespace Engine {
@@ -121,7 +122,7 @@ void Animator::Advance(float deltaTime) {
     Setup();
     if (!controller || m_state < 0) return;
     m_sampler.Prefetch();
-    if (!m_values.empty()) __builtin_prefetch(m_values.data());
+    if (!m_values.empty()) PrefetchLines(m_values.data());
     const std::string& current = controller->states[static_cast<size_t>(m_state)].name;
     for (const auto& t : controller->transitions) {
         if (!t.from.empty() && t.from != current) continue;

@@ -1,6 +1,7 @@
 // Transforms and settings to Bullet before a step, poses back to the transforms after it.
 #include "PhysicsWorld.h"
 
+#include "Engine/Prefetch.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
 
@@ -15,10 +16,10 @@ namespace {
 constexpr size_t kPrefetchAhead = 4;
 
 void Prefetch(const BodySlot& s) {
-    __builtin_prefetch(s.actor);
-    __builtin_prefetch(s.native);
-    __builtin_prefetch(s.body);
-    __builtin_prefetch(s.transform);
+    PrefetchLines(s.actor);
+    PrefetchLines(s.native);
+    PrefetchLines(s.body);
+    PrefetchLines(s.transform);
 }
 
 }  // namespace
