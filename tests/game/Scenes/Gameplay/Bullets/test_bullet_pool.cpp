@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Engine/Math.h"
-#include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Scene.h"
@@ -17,12 +16,11 @@
 #include "Game/Scenes/Gameplay/Bullets/BulletContainer.h"
 #include "Game/Scenes/Gameplay/Bullets/BulletPool.h"
 #include "Game/Scenes/Gameplay/Bullets/TowerLaserExplosion.h"
-#include "Game/Scenes/Gameplay/Pathfinding/Physics/PhysicsPathfindingSoldier.h"
-#include "Game/Scenes/Gameplay/Units/Enemy.h"
 #include "Game/Scenes/Gameplay/Units/Health.h"
 #include "Modules/EventBus/DefaultEventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ServiceLocator/Services.h"
+#include "support/FloatingRobot.h"
 #include "support/TestWorld.h"
 
 using namespace Game;
@@ -61,23 +59,6 @@ protected:
 
     Engine::World& World() { return m_testWorld.World(); }
 
-    // A floating capsule enemy with health and a path agent, feet at `position`.
-    Health* MakeRobot(const Vector3& position) {
-        SceneObject* object = SceneObject::Create("Robot");
-        object->GetTransform().SetPosition(position);
-        auto* capsule = object->AddComponent<Engine::CapsuleCollider>();
-        capsule->radius = 0.3f;
-        capsule->height = 1.2f;
-        capsule->center = Vector3(0.0f, 0.6f, 0.0f);
-        auto* body = object->AddComponent<Engine::RigidBody>();
-        body->SetUseGravity(false);
-        body->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
-        auto* health = object->AddComponent<Health>();
-        health->SetMaxHealth(kHitPoints);
-        object->AddComponent<PhysicsPathfindingSoldier>()->SetRigidbody(body);
-        object->AddComponent<Enemy>();
-        return health;
-    }
 
     // A shot of `path` on lane `lane` at that lane's robot, launched as a tower does.
     SceneObject* Fire(const std::string& path, int lane, Health* target) {
@@ -94,7 +75,9 @@ protected:
         return object;
     }
 
-    Health* RobotOnLane(int lane) { return MakeRobot(Vector3(static_cast<float>(lane) * kLane, 0.0f, 6.0f)); }
+    Health* RobotOnLane(int lane) {
+        return TestSupport::MakeFloatingRobot(Vector3(static_cast<float>(lane) * kLane, 0.0f, 6.0f), kHitPoints).health;
+    }
 
     static bool Idle(SceneObject* bullet) { return bullet->GetComponent<PooledBullet>()->IsIdle(); }
 

@@ -31,6 +31,7 @@
 #include "Modules/EventBus/DefaultEventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ServiceLocator/Services.h"
+#include "support/FloatingRobot.h"
 #include "support/TestWorld.h"
 
 using namespace Game;
@@ -67,22 +68,9 @@ protected:
 
     Engine::World& World() { return m_testWorld.World(); }
 
-    // A floating capsule robot (feet at `position`) with health, a path agent and optionally Enemy.
     Robot MakeRobot(const Vector3& position, bool enemy = true) {
-        SceneObject* object = SceneObject::Create("Robot");
-        object->GetTransform().SetPosition(position);
-        auto* capsule = object->AddComponent<Engine::CapsuleCollider>();
-        capsule->radius = 0.3f;
-        capsule->height = 1.2f;
-        capsule->center = Vector3(0.0f, 0.6f, 0.0f);
-        auto* body = object->AddComponent<Engine::RigidBody>();
-        body->SetUseGravity(false);
-        body->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
-        auto* health = object->AddComponent<Health>();
-        health->SetMaxHealth(kHitPoints);
-        object->AddComponent<PhysicsPathfindingSoldier>()->SetRigidbody(body);
-        if (enemy) object->AddComponent<Enemy>();
-        return Robot{object, health, body};
+        const TestSupport::FloatingRobot robot = TestSupport::MakeFloatingRobot(position, kHitPoints, enemy);
+        return Robot{robot.object, robot.health, robot.body};
     }
 
     static std::shared_ptr<TowerConfig> Config(float speed, float damage = 4.0f, float push = 0.0f) {
