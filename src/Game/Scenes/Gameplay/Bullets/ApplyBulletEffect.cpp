@@ -15,11 +15,14 @@ void ApplyBulletEffect::OnCreate() {
 }
 
 void ApplyBulletEffect::OnEnable() {
-    if (!m_bullet) return;
-    m_subscription = m_bullet->applyEffects.Subscribe([this](Engine::SceneObject& hit) { ApplyEffect(hit); });
+    m_listening = true;
+    if (!m_bullet || m_subscription.IsActive()) return;
+    m_subscription = m_bullet->applyEffects.Subscribe([this](Engine::SceneObject& hit) {
+        if (m_listening) ApplyEffect(hit);
+    });
 }
 
-void ApplyBulletEffect::OnDisable() { m_subscription.Reset(); }
+void ApplyBulletEffect::OnDisable() { m_listening = false; }
 
 void ApplyPoisonEffect::ApplyEffect(Engine::SceneObject& someEntity) {
     float total = m_baseTotalDamage;

@@ -27,7 +27,10 @@ protected:
     Engine::Handle<BulletBase> m_bullet;
 
 private:
+    // Made once and kept while the component is off (a pooled bullet is turned off and on for
+    // every shot); `m_listening` says whether hits apply.
     Engine::EventSubscription m_subscription;
+    bool m_listening = false;
 };
 
 // Poisons every object hit (adds or refreshes its Poisoned status).
