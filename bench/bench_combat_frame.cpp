@@ -26,6 +26,7 @@
 #include "Game/Scenes/Gameplay/Pathfinding/Pathfinding.h"
 #include "Game/Scenes/Gameplay/Pathfinding/Physics/PhysicsPathfindingSoldier.h"
 #include "Game/Scenes/Gameplay/Towers/Tower.h"
+#include "Game/Scenes/Gameplay/Towers/TowerShooting.h"
 #include "Game/Scenes/Gameplay/Units/Enemy.h"
 #include "Game/Scenes/Gameplay/Units/Health.h"
 #include "Modules/EventBus/DefaultEventBus.h"
@@ -45,9 +46,9 @@ constexpr int kTowers = 50;
 constexpr int kPrewarmedBullets = 1500;
 
 
-// A level frame: 500 shipped robots walking lanes of the path graph, 50 shipped blasters in a row
-// in front of them firing, their bullets in flight. The robots don't die, so the fight goes on.
-void BM_CombatFrame(benchmark::State& state) {
+// A level frame: 500 shipped robots walking lanes of the path graph, 50 shipped towers of one kind
+// in a row in front of them firing, their bullets in flight. The robots don't die, so the fight goes on.
+void BM_CombatFrame(benchmark::State& state, const char* towerConfig) {
     Game::ObjectTracker::Clear();
     Game::RegisterGameTypes();
     Engine::Assets::SetRoot(BW_ASSETS_DIR);
@@ -98,15 +99,17 @@ void BM_CombatFrame(benchmark::State& state) {
 
         // Wide reach (on this process's copy of the asset), so every tower keeps a target while
         // the crowd walks away during the run.
-        auto config = Engine::Assets::Load<Game::TowerConfig>("Towers/Basic");
+        auto config = Engine::Assets::Load<Game::TowerConfig>(towerConfig);
         config->detectionRadius = 60.0f;
-        // The crowd walks away, so ever more bullets are in flight; the pool is filled for the
-        // longest run ahead and every measured shot reuses one.
-        bullets->Prewarm(Engine::TemplateRef("prefabs/Bullets/Basic"), kPrewarmedBullets);
         for (int i = 0; i < kTowers; ++i) {
             const Engine::Vector3 at((static_cast<float>(i) - kTowers / 2) * kLaneSpacing, 0.0f, -3.0f);
             Engine::SceneObject* object = Engine::Instantiate(config->towerPrefab, at, Engine::Quaternion(1, 0, 0, 0));
             object->GetComponent<Game::Tower>()->Setup(config, Engine::Vector3(0, 0, 1));
+            // The crowd walks away, so ever more bullets are in flight; the pool is filled for the
+            // longest run ahead and every measured shot reuses one.
+            if (i == 0)
+                if (auto* shooting = object->GetComponentInChildren<Game::TowerShooting>())
+                    bullets->Prewarm(shooting->BulletTemplate(), kPrewarmedBullets);
         }
         world.RunFrames(kWarmFrames);
 
@@ -135,5 +138,12 @@ void BM_RawBulletStep(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombatFrame, Blaster, "Towers/Basic")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombatFrame, Mortar, "Towers/Explosive")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombatFrame, Rocket, "Towers/Rocket")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombatFrame, Sniper, "Towers/Sniper")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombatFrame, Echo, "Towers/EchoSound")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombatFrame, Chainsaw, "Towers/Chainsaw")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombatFrame, Venom, "Towers/Poisonous")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombatFrame, Frost, "Towers/Slowing")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawBulletStep)->Unit(benchmark::kMillisecond);

@@ -29,6 +29,7 @@ public:
     float Timer() const { return m_timer; }
     float Radius() const { return m_radius; }
     bool Rotates() const { return m_rotate; }
+    const Engine::TemplateRef& BulletTemplate() const { return m_bulletPrefab; }
     // World position of the muzzle (own position when no muzzle is set).
     Engine::Vector3 MuzzlePosition() const;
 
