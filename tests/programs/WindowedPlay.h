@@ -58,13 +58,6 @@ public:
         Engine::AudioOutput::Close();
     }
 
-    // The first scene of the build, once its level is open and uncovered.
-    void OpenFirstLevel() {
-        Engine::SceneManager::LoadAsync(0, Engine::LoadSceneMode::Single);
-        for (int i = 0; i < 600 && !Game::ObjectTracker::GetAny<Game::GameplaySceneController>(); ++i)
-            world.RunFrame();
-        Frames(180);
-    }
     // A level scene opened as level `levelNumber`, with the legal terms accepted, once uncovered.
     void OpenLevel(const std::string& scene, int levelNumber) {
         Engine::KeyValueStore::Default().SetInt("TOS_AND_PP_1_ACCEPTED", 1);

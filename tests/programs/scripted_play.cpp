@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
     };
     bool& draw = play.draw;
 
-    // Level1 open and uncovered.
-    play.OpenFirstLevel();
+    // Level1 (the first general level, after the tutorial) open and uncovered.
+    play.OpenLevel("Level1", 2);
     // A fresh data folder asks for the legal terms first.
     if (TestSupport::TapConsentButton("AcceptButton")) frames(60);
 
@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
     WindowedPlay::TapUi(WindowedPlay::FindChild(WindowedPlay::FindChild(shop->Owner(), "PlateBasic"), "BuyButton"));
     frames(40);
 
+    // Turn the bridge, which puts the tower on the robots' route.
+    WindowedPlay::TapWorld(WindowedPlay::Find("RotatingBridge")->GetTransform().Position());
+    frames(60);
+
     // A frame with bullets in flight while robots are in reach.
     draw = false;
     for (int i = 0; i < 3000; ++i) {
@@ -74,10 +78,8 @@ int main(int argc, char** argv) {
     }
     shot(argv[4]);
 
-    // Turn the bridge, build as the money comes, clear the waves.
+    // Build as the money comes and clear the waves.
     draw = false;
-    WindowedPlay::TapWorld(WindowedPlay::Find("RotatingBridge")->GetTransform().Position());
-    frames(60);
     auto* won = Game::ObjectTracker::GetAny<Game::GameWonScreen>();
     const int sites[] = {2, 4, 0, 3, 5};
     size_t next = 0;
