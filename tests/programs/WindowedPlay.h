@@ -28,6 +28,7 @@
 #include "Modules/Scenes/Scenes.h"
 #include "Game/Startup/Preloading.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "support/SceneQueries.h"
 
 namespace PlayPrograms {
 
@@ -83,33 +84,12 @@ public:
     }
 
     static Engine::SceneObject* FindChild(Engine::SceneObject* root, const std::string& name) {
-        Engine::Transform& t = root->GetTransform();
-        for (int i = 0; i < t.ChildCount(); ++i) {
-            Engine::SceneObject* child = t.Child(i)->Owner();
-            if (child->Name() == name) return child;
-            if (Engine::SceneObject* found = FindChild(child, name)) return found;
-        }
-        return nullptr;
+        return TestSupport::FindChild(root, name);
     }
     // The first object of that name in the active scene, roots first; null when there is none.
-    static Engine::SceneObject* Find(const std::string& name) {
-        Engine::Scene* scene = Engine::SceneManager::ActiveScene();
-        if (!scene) return nullptr;
-        for (Engine::SceneObject* root : scene->Roots())
-            if (root->Name() == name) return root;
-        for (Engine::SceneObject* root : scene->Roots())
-            if (Engine::SceneObject* found = FindChild(root, name)) return found;
-        return nullptr;
-    }
-    static Engine::Vector2 WorldPixel(const Engine::Vector3& world) {
-        const Engine::Vector3 p = Engine::Camera::Main()->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    static Engine::Vector2 UiPixel(Engine::SceneObject* target) {
-        Engine::UI::Canvas::RootCanvasOf(target)->UpdateCanvas();
-        const auto c = target->GetComponent<Engine::UI::RectTransform>()->WorldCorners();
-        return Engine::Vector2((c[0] + c[2]) * 0.5f);
-    }
+    static Engine::SceneObject* Find(const std::string& name) { return TestSupport::FindInScene(name); }
+    static Engine::Vector2 WorldPixel(const Engine::Vector3& world) { return TestSupport::WorldPixel(world); }
+    static Engine::Vector2 UiPixel(Engine::SceneObject* target) { return TestSupport::UiPixel(target); }
     static void TapWorld(const Engine::Vector3& world) {
         const Engine::Vector2 p = WorldPixel(world);
         Engine::TouchInput::InjectTap(p.x, p.y);

@@ -32,6 +32,7 @@
 #include "Modules/Storage/Interfaces/IStorage.h"
 #include "Modules/Utility/BackButtonListener.h"
 #include "support/ConsentTaps.h"
+#include "support/SceneQueries.h"
 #include "support/TestWorld.h"
 #include "user-consent/Runtime/Scripts/UserConsentModule.h"
 
@@ -83,22 +84,12 @@ protected:
     Engine::World& World() { return m_test->World(); }
 
     static Engine::SceneObject* FindChild(Engine::SceneObject* root, const std::string& name) {
-        Engine::Transform& t = root->GetTransform();
-        for (int i = 0; i < t.ChildCount(); ++i) {
-            Engine::SceneObject* child = t.Child(i)->Owner();
-            if (child->Name() == name) return child;
-            if (Engine::SceneObject* found = FindChild(child, name)) return found;
-        }
-        return nullptr;
+        return TestSupport::FindChild(root, name);
     }
     // The first object of that name in the active scene, roots first; throws when there is none.
     static Engine::SceneObject* Find(const std::string& name) {
-        Engine::Scene* scene = Engine::SceneManager::ActiveScene();
-        if (!scene) throw std::logic_error("no active scene");
-        for (Engine::SceneObject* root : scene->Roots())
-            if (root->Name() == name) return root;
-        for (Engine::SceneObject* root : scene->Roots())
-            if (Engine::SceneObject* found = FindChild(root, name)) return found;
+        if (!Engine::SceneManager::ActiveScene()) throw std::logic_error("no active scene");
+        if (Engine::SceneObject* found = FindInScene(name)) return found;
         throw std::invalid_argument(name);
     }
     // The template copy placed by the spawner object of that name.
@@ -108,15 +99,8 @@ protected:
         return spawner->Instance();
     }
 
-    static Engine::Vector2 WorldPixel(const Engine::Vector3& world) {
-        const Engine::Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
-    static Engine::Vector2 UiPixel(Engine::SceneObject* target) {
-        Engine::UI::Canvas::RootCanvasOf(target)->UpdateCanvas();
-        const auto corners = target->GetComponent<Engine::UI::RectTransform>()->WorldCorners();
-        return Engine::Vector2((corners[0] + corners[2]) * 0.5f);
-    }
+    static Engine::Vector2 WorldPixel(const Engine::Vector3& world) { return TestSupport::WorldPixel(world); }
+    static Engine::Vector2 UiPixel(Engine::SceneObject* target) { return TestSupport::UiPixel(target); }
     // Screen rows (from the bottom) of the band the HUD's top bar and the attack bar leave free:
     // {the attack bar's top, the top bar's bottom}.
     static Engine::Vector2 FreeRows() {
