@@ -39,16 +39,6 @@ int Fail(const char* message) {
     return 1;
 }
 
-SceneObject* FindInActiveScene(const std::string& name) {
-    Scene* scene = SceneManager::ActiveScene();
-    if (!scene) return nullptr;
-    for (SceneObject* root : scene->Roots()) {
-        if (root->Name() == name) return root;
-        if (SceneObject* found = TestSupport::FindDescendant(root, name)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,7 +72,7 @@ int main(int argc, char** argv) {
 
     // Taps a build plate of the level; answers whether the tower shop opened.
     auto tapPlateOpensShop = [&]() {
-        SceneObject* site = FindInActiveScene("BuildSite1");
+        SceneObject* site = TestSupport::FindInScene("BuildSite1");
         auto* spawner = site ? site->GetComponent<Game::TemplateSpawner>() : nullptr;
         if (!spawner || !spawner->Instance() || !Camera::Main()) return false;
         const Vector3 plate = Camera::Main()->WorldToScreenPoint(spawner->Instance()->GetTransform().Position());
