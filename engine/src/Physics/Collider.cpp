@@ -27,6 +27,7 @@ void Collider::OnDisable() {
 void Collider::OnDestroy() {
     OnDisable();
     m_actor.reset();
+    PhysicsWorld::DropParked(*this);
 }
 
 RigidBody* Collider::AttachedBody() const {

@@ -70,9 +70,11 @@ void PhysicsWorld::Flush() {
         Handle<RigidBody> h = m_pendingBodies[i];
         h->m_pending = false;
         if (!h || !h->IsActiveAndEnabled() || h->m_actor) continue;
-        CreateBody(*h);
+        if (h->m_parked) ReviveBody(*h);
+        else CreateBody(*h);
         // Colliders below that were static (or on an outer body) now move with this one.
-        std::vector<Collider*> below;
+        std::vector<Collider*>& below = m_below;
+        below.clear();
         h->Owner()->GetComponentsInChildren<Collider>(below);
         for (Collider* c : below) {
             if (!c->m_actor || c->m_actor->Body() == h.Get() || FindBody(*c) != h.Get()) continue;
@@ -86,6 +88,7 @@ void PhysicsWorld::Flush() {
         Handle<Collider> h = m_pendingColliders[i];
         h->m_pending = false;
         if (!h || !h->IsActiveAndEnabled() || h->m_actor) continue;
+        DropParked(*h);  // kept with a body that stays off
         AttachCollider(*h);
     }
     m_pendingColliders.clear();
@@ -223,6 +226,11 @@ void PhysicsWorld::DetachCollider(Collider& collider) {
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
     if (!collider.m_actor) return;
+    // Going off with its body: the body keeps it.
+    if (RigidBody* rb = collider.m_actor->Body(); rb && rb->m_actor && !rb->IsActiveAndEnabled()) {
+        RemoveBody(*rb);
+        return;
+    }
     std::vector<ContactEvent> ended;
     ExtractContactsOf(collider, ended);
     DetachCollider(collider);
@@ -236,32 +244,164 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
     auto* n = static_cast<btRigidBody*>(a->object.get());
     body.m_velocity = FromBullet(n->getLinearVelocity());
     body.m_angularVelocity = FromBullet(n->getAngularVelocity());
-    std::vector<Handle<Collider>> colliders;
-    for (auto& p : a->parts) colliders.push_back(p.collider);
-    for (auto& t : a->triggers) colliders.push_back(t->parts[0].collider);
     std::vector<ContactEvent> ended;
-    for (auto& c : colliders) ExtractContactsOf(*c, ended);
-    for (auto& t : a->triggers) {
+    for (auto& p : a->parts) ExtractContactsOf(*p.collider, ended);
+    for (auto& t : a->triggers) ExtractContactsOf(*t->parts[0].collider, ended);
+    // Colliders still on stay in the simulation without the body; those going off are kept with it.
+    std::vector<Handle<Collider>> stayOn;
+    for (size_t i = a->triggers.size(); i-- > 0;) {
+        std::shared_ptr<PhysicsActor> t = a->triggers[i];
         RemoveObject(*t);
         Collider& c = *t->parts[0].collider;
         c.m_actor.reset();
+        if (!c.IsActiveAndEnabled()) {
+            c.m_parked = std::move(t);
+            continue;
+        }
+        stayOn.emplace_back(&c);
         c.m_part = -1;
+        t->parts.clear();
+        t->body.Reset();
+        RemoveFromList(a->triggers, *t);
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < a->parts.size(); ++i) {
+        Collider& c = *a->parts[i].collider;
+        c.m_actor.reset();
+        if (c.IsActiveAndEnabled()) {
+            stayOn.emplace_back(&c);
+            c.m_part = -1;
+            a->dirty = true;
+            continue;
+        }
+        c.m_parked = a;
+        c.m_part = static_cast<int>(kept);
+        if (kept != i) a->parts[kept] = std::move(a->parts[i]);
+        ++kept;
+    }
+    a->parts.erase(a->parts.begin() + static_cast<long>(kept), a->parts.end());
+    RemoveObject(*a);
+    RemoveBodySlot(*a);
+    body.m_actor.reset();
+    body.m_parked = std::move(a);
+    for (auto& c : stayOn)
+        if (c && c->IsActiveAndEnabled()) AddPending(*c);
+    SendAll(ended);
+}
+
+void PhysicsWorld::ReviveBody(RigidBody& body) {
+    std::shared_ptr<PhysicsActor> a = std::move(body.m_parked);
+    body.m_actor = a;
+    auto* n = static_cast<btRigidBody*>(a->object.get());
+    Transform& t = body.GetTransform();
+    const btTransform bodyPose = PoseOf(t);
+    const btTransform native = a->NativePose(bodyPose);
+    n->setWorldTransform(native);
+    n->setInterpolationWorldTransform(native);
+    n->setLinearVelocity(ToBullet(body.m_velocity));
+    n->setAngularVelocity(ToBullet(body.m_angularVelocity));
+    n->setInterpolationLinearVelocity(n->getLinearVelocity());
+    n->setInterpolationAngularVelocity(n->getAngularVelocity());
+    n->clearForces();
+    a->version = t.Version();
+    a->layer = body.Owner()->Layer();
+    a->moved = false;
+    // Parts still under the body come back with it; a changed one has the shape built again.
+    size_t kept = 0;
+    for (size_t i = 0; i < a->parts.size(); ++i) {
+        PhysicsPart& p = a->parts[i];
+        Collider& c = *p.collider;
+        c.m_parked.reset();
+        if (!c.IsActiveAndEnabled() || FindBody(c) != &body) {
+            c.m_part = -1;
+            if (c.IsActiveAndEnabled()) AddPending(c);
+            a->dirty = true;
+            continue;
+        }
+        const PhysicsPart now = MakePart(c, bodyPose, p.onBodyObject);
+        if (PartChanged(p) || now.scale != p.scale || !NearlySame(now.local, p.local)) a->dirty = true;
+        p.version = now.version;
+        c.m_actor = a;
+        c.m_part = static_cast<int>(kept);
+        if (kept != i) a->parts[kept] = std::move(p);
+        ++kept;
+    }
+    a->parts.erase(a->parts.begin() + static_cast<long>(kept), a->parts.end());
+    ReviveTriggers(*a);
+    AddBodySlot(a);
+    m_listenersChanged = true;
+    if (a->dirty) return;  // Flush builds it
+    ConfigureBody(*a);
+    AddObject(*a);
+}
+
+void PhysicsWorld::ReviveTriggers(PhysicsActor& a) {
+    RigidBody& body = *a.Body();
+    const btTransform bodyPose = PoseOf(body.GetTransform());
+    for (size_t i = a.triggers.size(); i-- > 0;) {
+        std::shared_ptr<PhysicsActor> tr = a.triggers[i];
+        PhysicsPart& p = tr->parts[0];
+        Collider& c = *p.collider;
+        c.m_parked.reset();
+        if (!c.IsActiveAndEnabled() || FindBody(c) != &body) {
+            c.m_part = -1;
+            tr->parts.clear();
+            tr->body.Reset();
+            RemoveFromList(a.triggers, *tr);
+            if (c.IsActiveAndEnabled()) AddPending(c);
+            continue;
+        }
+        const PhysicsPart now = MakePart(c, bodyPose, p.onBodyObject);
+        const bool reshape = PartChanged(p) || now.scale != p.scale;
+        p.local = now.local;
+        p.version = now.version;
+        c.m_actor = tr;
+        c.m_part = 0;
+        tr->layer = c.Owner()->Layer();
+        if (reshape) {
+            RebuildSingle(*tr);
+            continue;
+        }
+        tr->object->setWorldTransform(a.ObjectPose() * p.local);
+        AddObject(*tr);
+    }
+}
+
+void PhysicsWorld::DropParked(RigidBody& body) {
+    std::shared_ptr<PhysicsActor> a = std::move(body.m_parked);
+    if (!a) return;
+    for (auto& t : a->triggers) {
+        for (auto& p : t->parts) {
+            p.collider->m_parked.reset();
+            p.collider->m_part = -1;
+        }
         t->parts.clear();
         t->body.Reset();
     }
     a->triggers.clear();
     for (auto& p : a->parts) {
-        p.collider->m_actor.reset();
+        p.collider->m_parked.reset();
         p.collider->m_part = -1;
     }
     a->parts.clear();
-    RemoveObject(*a);
-    RemoveBodySlot(*a);
     a->body.Reset();
-    body.m_actor.reset();
-    for (auto& c : colliders)
-        if (c && c->IsActiveAndEnabled()) AddPending(*c);
-    SendAll(ended);
+}
+
+void PhysicsWorld::DropParked(Collider& collider) {
+    std::shared_ptr<PhysicsActor> a = std::move(collider.m_parked);
+    const int part = collider.m_part;
+    collider.m_part = -1;
+    if (!a) return;
+    if (a->kind == PhysicsActor::Kind::Trigger) {
+        if (RigidBody* rb = a->Body(); rb && rb->m_parked) RemoveFromList(rb->m_parked->triggers, *a);
+        a->parts.clear();
+        a->body.Reset();
+        return;
+    }
+    if (part < 0 || part >= static_cast<int>(a->parts.size())) return;
+    a->parts.erase(a->parts.begin() + part);
+    for (size_t i = part; i < a->parts.size(); ++i) a->parts[i].collider->m_part = static_cast<int>(i);
+    a->dirty = true;
 }
 
 void PhysicsWorld::AddToList(std::vector<std::shared_ptr<PhysicsActor>>& list, std::shared_ptr<PhysicsActor> actor) {

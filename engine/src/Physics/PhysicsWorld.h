@@ -130,6 +130,10 @@ public:
     btDiscreteDynamicsWorld& Dynamics() { return *m_dynamics; }
     float FixedDeltaTime() const { return m_lastStep; }
 
+    // Frees the actor a body or collider keeps while off (its parts and triggers let go of it).
+    static void DropParked(RigidBody& body);
+    static void DropParked(Collider& collider);
+
 private:
     // Raw pointers: every collider or body leaving the simulation extracts its records first.
     struct ContactRecord {
@@ -152,12 +156,17 @@ private:
     };
 
     void CreateBody(RigidBody& body);
+    // Puts a body kept while off back, at its object's pose, with the colliders still under it.
+    void ReviveBody(RigidBody& body);
+    void ReviveTriggers(PhysicsActor& actor);
+    // Takes a body out, keeping its Bullet objects for the colliders that go off with it.
+    void ParkBody(RigidBody& body);
     void AttachCollider(Collider& collider);
     void DetachCollider(Collider& collider);
     void RebuildBody(PhysicsActor& actor);
     void RebuildSingle(PhysicsActor& actor);
-    void AddToList(std::vector<std::shared_ptr<PhysicsActor>>& list, std::shared_ptr<PhysicsActor> actor);
-    void RemoveFromList(std::vector<std::shared_ptr<PhysicsActor>>& list, PhysicsActor& actor);
+    static void AddToList(std::vector<std::shared_ptr<PhysicsActor>>& list, std::shared_ptr<PhysicsActor> actor);
+    static void RemoveFromList(std::vector<std::shared_ptr<PhysicsActor>>& list, PhysicsActor& actor);
     void RemoveObject(PhysicsActor& actor);
     void AddObject(PhysicsActor& actor);
     PhysicsPart MakePart(Collider& collider, const btTransform& actorPose, bool includeCenter) const;
@@ -207,6 +216,7 @@ private:
     std::vector<std::shared_ptr<PhysicsActor>> m_statics;
     std::vector<Handle<RigidBody>> m_pendingBodies;
     std::vector<Handle<Collider>> m_pendingColliders;
+    std::vector<Collider*> m_below;  // Flush's scratch: the colliders under a body entering
 
     std::vector<ContactRecord> m_previous;  // sorted by key
     std::vector<ContactRecord> m_current;

@@ -28,6 +28,7 @@ void RigidBody::OnDisable() {
 void RigidBody::OnDestroy() {
     OnDisable();
     m_actor.reset();
+    PhysicsWorld::DropParked(*this);
 }
 
 btRigidBody* RigidBody::Native() const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -573,3 +574,139 @@ TEST_F(PhysicsTest, BodiesLeavingAndComingBackKeepMovingTheirOwnObjects) {
     EXPECT_NEAR(bodies[3]->GetTransform().Position().z, 4.0f * 15 * kStep, 1e-3f);
     EXPECT_NEAR(bodies[2]->GetTransform().Position().z, 3.0f * 10 * kStep, 1e-3f);  // still while inactive
 }
+
+namespace {
+
+// A pooled body: its collider on its own object or on a child, solid or a trigger.
+struct ReuseCase {
+    const char* name;
+    bool onChild;
+    bool trigger;
+};
+
+constexpr ReuseCase kReuseCases[] = {
+    {"solid on the body", false, false},
+    {"trigger on the body", false, true},
+    {"solid on a child", true, false},
+    {"trigger on a child", true, true},
+};
+
+class PhysicsReuseTest : public PhysicsTest, public ::testing::WithParamInterface<ReuseCase> {
+protected:
+    // A body without gravity at `position` carrying one sphere of radius 0.5.
+    RigidBody* Pooled(const Vector3& position) {
+        SceneObject* o = SceneObject::Create("shot");
+        o->GetTransform().SetPosition(position);
+        RigidBody* rb = o->AddComponent<RigidBody>();
+        rb->SetUseGravity(false);
+        SceneObject* holder = o;
+        if (GetParam().onChild) {
+            holder = SceneObject::Create("shot");
+            holder->GetTransform().SetParent(&o->GetTransform(), false);
+        }
+        sphere = holder->AddComponent<SphereCollider>();
+        sphere->isTrigger = GetParam().trigger;
+        log = holder->AddComponent<ContactLog>();
+        return rb;
+    }
+    std::string Begin(const std::string& other) const {
+        return (GetParam().trigger ? "trigger+ " : "contact+ ") + other;
+    }
+    std::string End(const std::string& other) const {
+        return (GetParam().trigger ? "trigger- " : "contact- ") + other;
+    }
+    // Whether a ray down at `x` (z = `z`) meets the sphere.
+    bool RayHits(float x, float z) {
+        RaycastHit hit;
+        return Physics::Raycast({x, 5, z}, {0, -1, 0}, 10.0f, hit, Physics::kAllLayers, true) && hit.collider == sphere;
+    }
+
+    SphereCollider* sphere = nullptr;
+    ContactLog* log = nullptr;
+};
+
+std::string ReuseName(const ::testing::TestParamInfo<ReuseCase>& info) {
+    std::string s;
+    for (const char* c = info.param.name; *c; ++c) s += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return s;
+}
+
+}  // namespace
+
+TEST_P(PhysicsReuseTest, ReenabledBodyCollidesAsAFreshOneAtItsNewPose) {
+    Box("first", {3, 0, 0});
+    Box("second", {3, 0, 10});
+    RigidBody* rb = Pooled({0, 0, 0});
+    rb->SetVelocity({5, 0, 0});
+    Steps(30);
+    EXPECT_EQ(log->calls, (std::vector<std::string>{Begin("first")}));
+
+    rb->Owner()->SetActive(false);  // into the pool while touching
+    EXPECT_EQ(log->calls, (std::vector<std::string>{Begin("first"), End("first")}));
+    EXPECT_EQ(sphere->AttachedBody(), rb);
+    Steps(3);
+    EXPECT_FALSE(RayHits(rb->GetTransform().Position().x, 0));
+    rb->GetTransform().SetPosition({0, 0, 10});
+    rb->Owner()->SetActive(true);
+    rb->SetVelocity({5, 0, 0});
+    EXPECT_EQ(sphere->AttachedBody(), rb);
+    Steps(1);
+    EXPECT_TRUE(RayHits(0.1f, 10));
+    Steps(30);
+    EXPECT_EQ(log->calls, (std::vector<std::string>{Begin("first"), End("first"), Begin("second")}));
+    EXPECT_NEAR(rb->GetTransform().Position().z, 10.0f, 1e-3f);
+    if (GetParam().trigger) EXPECT_GT(rb->GetTransform().Position().x, 3.0f);  // passed through
+    else EXPECT_LT(rb->GetTransform().Position().x, 2.1f);                      // stopped by it
+}
+
+TEST_P(PhysicsReuseTest, ColliderResizedOrScaledWhileOffComesBackWithItsNewSize) {
+    for (const bool scale : {false, true}) {
+        RigidBody* rb = Pooled({0, 0, 20.0f * scale});
+        const float z = 20.0f * scale;
+        Steps(1);
+        EXPECT_FALSE(RayHits(1.5f, z));
+        rb->Owner()->SetActive(false);
+        if (scale) sphere->GetTransform().SetLocalScale(Vector3(4.0f));
+        else sphere->radius = 2.0f;
+        rb->Owner()->SetActive(true);
+        Steps(1);
+        EXPECT_TRUE(RayHits(1.5f, z)) << (scale ? "scaled" : "resized");
+    }
+}
+
+TEST_P(PhysicsReuseTest, DestroyedWhileOffFreesWhatWasKept) {
+    // The whole object.
+    RigidBody* rb = Pooled({0, 0, 0});
+    Steps(1);
+    rb->Owner()->SetActive(false);
+    Destroy(rb->Owner());
+    Steps(1);
+    EXPECT_FALSE(RayHits(0, 0));
+
+    // The body alone: its collider comes back static.
+    rb = Pooled({0, 0, 5});
+    SceneObject* owner = rb->Owner();
+    Steps(1);
+    owner->SetActive(false);
+    Destroy(rb);
+    Steps(1);
+    owner->SetActive(true);
+    Steps(1);
+    EXPECT_EQ(sphere->AttachedBody(), nullptr);
+    EXPECT_TRUE(RayHits(0, 5));
+
+    // The collider alone: the body comes back without it.
+    rb = Pooled({0, 0, 10});
+    Steps(1);
+    rb->Owner()->SetActive(false);
+    Destroy(sphere);
+    Steps(1);
+    rb->Owner()->SetActive(true);
+    rb->SetVelocity({0, 1, 0});
+    Steps(1);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 5, 10}, {0, -1, 0}, 10.0f, hit, Physics::kAllLayers, true));
+    EXPECT_GT(rb->GetTransform().Position().y, 0.0f);  // still simulated
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PhysicsReuseTest, ::testing::ValuesIn(kReuseCases), ReuseName);

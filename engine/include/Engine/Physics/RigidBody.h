@@ -111,6 +111,7 @@ private:
 
     std::weak_ptr<PhysicsWorld> m_world;
     std::shared_ptr<PhysicsActor> m_actor;
+    std::shared_ptr<PhysicsActor> m_parked;  // its Bullet body, kept while it is off
 };
 
 }  // namespace Engine
