@@ -206,8 +206,10 @@ void PhysicsWorld::ExtractContactsOf(const Collider& collider, std::vector<Conta
     m_previous.erase(m_previous.begin() + static_cast<long>(w), m_previous.end());
 }
 
-void PhysicsWorld::SendAll(const std::vector<ContactEvent>& ended) {
+void PhysicsWorld::SendAll(std::vector<ContactEvent>& ended) {
     for (const ContactEvent& e : ended) Send(e);
+    ended.clear();
+    if (ended.capacity() > m_endedSpare.capacity()) m_endedSpare = std::move(ended);
 }
 
 void PhysicsWorld::Send(const ContactEvent& e) {

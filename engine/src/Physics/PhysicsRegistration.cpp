@@ -65,7 +65,7 @@ RigidBody* PhysicsWorld::FindBody(const Collider& collider) const {
 
 void PhysicsWorld::Flush() {
     if (m_pendingBodies.empty() && m_pendingColliders.empty()) return;
-    std::vector<ContactEvent> ended;
+    std::vector<ContactEvent> ended = TakeEnded();
     for (size_t i = 0; i < m_pendingBodies.size(); ++i) {
         Handle<RigidBody> h = m_pendingBodies[i];
         h->m_pending = false;
@@ -231,7 +231,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
         RemoveBody(*rb);
         return;
     }
-    std::vector<ContactEvent> ended;
+    std::vector<ContactEvent> ended = TakeEnded();
     ExtractContactsOf(collider, ended);
     DetachCollider(collider);
     SendAll(ended);
@@ -244,7 +244,7 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
     auto* n = static_cast<btRigidBody*>(a->object.get());
     body.m_velocity = FromBullet(n->getLinearVelocity());
     body.m_angularVelocity = FromBullet(n->getAngularVelocity());
-    std::vector<ContactEvent> ended;
+    std::vector<ContactEvent> ended = TakeEnded();
     for (auto& p : a->parts) ExtractContactsOf(*p.collider, ended);
     for (auto& t : a->triggers) ExtractContactsOf(*t->parts[0].collider, ended);
     // Colliders still on stay in the simulation without the body; those going off are kept with it.

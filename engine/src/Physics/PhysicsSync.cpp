@@ -168,7 +168,7 @@ void PhysicsWorld::SyncStatic(PhysicsActor& s) {
 // Colliders whose trigger flag changed are taken out and built again as the other kind.
 void PhysicsWorld::ApplyTriggerFlips() {
     if (m_flips.empty()) return;
-    std::vector<ContactEvent> ended;
+    std::vector<ContactEvent> ended = TakeEnded();
     for (auto& c : m_flips) {
         ExtractContactsOf(*c, ended);
         DetachCollider(*c);

@@ -178,7 +178,9 @@ private:
     // Which actors and parts have an object taking their callbacks, after a change of either.
     void RefreshListeners();
     void ExtractContactsOf(const Collider& collider, std::vector<ContactEvent>& out);
-    void SendAll(const std::vector<ContactEvent>& ended);
+    // A list for the ends of contacts a change takes out; SendAll sends them and keeps the list for the next.
+    std::vector<ContactEvent> TakeEnded() { return std::move(m_endedSpare); }
+    void SendAll(std::vector<ContactEvent>& ended);
 
     void PreStep(float dt);
     void SyncBody(const BodySlot& slot, float dt);
@@ -221,6 +223,7 @@ private:
     std::vector<ContactRecord> m_previous;  // sorted by key
     std::vector<ContactRecord> m_current;
     std::vector<ContactEvent> m_events;
+    std::vector<ContactEvent> m_endedSpare;
     std::vector<Handle<Collider>> m_flips;  // colliders whose trigger flag changed
 
     std::unordered_map<const SceneObject*, int> m_listeners;  // objects with components taking contacts

@@ -57,7 +57,7 @@ private:
     bool m_pending = false;
     std::weak_ptr<PhysicsWorld> m_world;
     std::shared_ptr<PhysicsActor> m_actor;  // its own actor, or its body's
-    std::shared_ptr<PhysicsActor> m_parked; // its body's actor (or its trigger's), kept while both are off
+    std::shared_ptr<PhysicsActor> m_parked;  // its body's (or its trigger's) actor, kept while both are off
     int m_part = -1;                        // index among the actor's parts
 };
 
