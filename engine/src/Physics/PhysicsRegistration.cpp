@@ -88,7 +88,8 @@ void PhysicsWorld::Flush() {
         Handle<Collider> h = m_pendingColliders[i];
         h->m_pending = false;
         if (!h || !h->IsActiveAndEnabled() || h->m_actor) continue;
-        DropParked(*h);  // kept with a body that stays off
+        if (h->m_parked && ReviveTrigger(*h)) continue;
+        DropParked(*h);  // kept with a body that stays off, or no longer its body's
         AttachCollider(*h);
     }
     m_pendingColliders.clear();
@@ -233,8 +234,47 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     }
     std::vector<ContactEvent> ended = TakeEnded();
     ExtractContactsOf(collider, ended);
-    DetachCollider(collider);
+    if (collider.m_actor->kind == PhysicsActor::Kind::Trigger && !collider.IsActiveAndEnabled()) ParkTrigger(collider);
+    else DetachCollider(collider);
     SendAll(ended);
+}
+
+void PhysicsWorld::ParkTrigger(Collider& collider) {
+    m_listenersChanged = true;
+    std::shared_ptr<PhysicsActor> t = std::move(collider.m_actor);
+    RemoveObject(*t);
+    if (RigidBody* rb = t->Body(); rb && rb->m_actor) RemoveFromList(rb->m_actor->triggers, *t);
+    collider.m_parked = std::move(t);
+}
+
+bool PhysicsWorld::ReviveTrigger(Collider& collider) {
+    PhysicsActor& t = *collider.m_parked;
+    RigidBody* rb = t.Body();
+    if (t.kind != PhysicsActor::Kind::Trigger || !collider.isTrigger || !rb || !rb->m_actor || FindBody(collider) != rb)
+        return false;
+    PhysicsActor& body = *rb->m_actor;
+    AddToList(body.triggers, collider.m_parked);
+    collider.m_actor = std::move(collider.m_parked);
+    collider.m_part = 0;
+    m_listenersChanged = true;
+    PlaceTrigger(body, t);
+    return true;
+}
+
+void PhysicsWorld::PlaceTrigger(PhysicsActor& body, PhysicsActor& t) {
+    PhysicsPart& p = t.parts[0];
+    Collider& c = *p.collider;
+    const PhysicsPart now = MakePart(c, PoseOf(body.Body()->GetTransform()), p.onBodyObject);
+    const bool reshape = PartChanged(p) || now.scale != p.scale;
+    p.local = now.local;
+    p.version = now.version;
+    t.layer = c.Owner()->Layer();
+    if (reshape) {
+        RebuildSingle(t);
+        return;
+    }
+    t.object->setWorldTransform(body.ObjectPose() * p.local);
+    AddObject(t);
 }
 
 void PhysicsWorld::RemoveBody(RigidBody& body) {
@@ -337,7 +377,6 @@ void PhysicsWorld::ReviveBody(RigidBody& body) {
 
 void PhysicsWorld::ReviveTriggers(PhysicsActor& a) {
     RigidBody& body = *a.Body();
-    const btTransform bodyPose = PoseOf(body.GetTransform());
     for (size_t i = a.triggers.size(); i-- > 0;) {
         std::shared_ptr<PhysicsActor> tr = a.triggers[i];
         PhysicsPart& p = tr->parts[0];
@@ -351,19 +390,9 @@ void PhysicsWorld::ReviveTriggers(PhysicsActor& a) {
             if (c.IsActiveAndEnabled()) AddPending(c);
             continue;
         }
-        const PhysicsPart now = MakePart(c, bodyPose, p.onBodyObject);
-        const bool reshape = PartChanged(p) || now.scale != p.scale;
-        p.local = now.local;
-        p.version = now.version;
         c.m_actor = tr;
         c.m_part = 0;
-        tr->layer = c.Owner()->Layer();
-        if (reshape) {
-            RebuildSingle(*tr);
-            continue;
-        }
-        tr->object->setWorldTransform(a.ObjectPose() * p.local);
-        AddObject(*tr);
+        PlaceTrigger(a, *tr);
     }
 }
 

@@ -159,6 +159,11 @@ private:
     // Puts a body kept while off back, at its object's pose, with the colliders still under it.
     void ReviveBody(RigidBody& body);
     void ReviveTriggers(PhysicsActor& actor);
+    // A body's trigger going off alone is kept too, and put back if it is still under that body.
+    void ParkTrigger(Collider& collider);
+    bool ReviveTrigger(Collider& collider);
+    // A trigger entering at its collider's pose under `body`, its shape built again if changed.
+    void PlaceTrigger(PhysicsActor& body, PhysicsActor& trigger);
     // Takes a body out, keeping its Bullet objects for the colliders that go off with it.
     void ParkBody(RigidBody& body);
     void AttachCollider(Collider& collider);

@@ -709,4 +709,31 @@ TEST_P(PhysicsReuseTest, DestroyedWhileOffFreesWhatWasKept) {
     EXPECT_GT(rb->GetTransform().Position().y, 0.0f);  // still simulated
 }
 
+TEST_F(PhysicsTest, TriggerOffAloneComesBackOnItsBodyAtItsNewPoseAndSize) {
+    Box("first", {0, 0, 3});
+    Box("second", {10, 0, 3});
+    RigidBody* rb = FreeBody("carrier", {0, 0, 0});
+    SceneObject* sensor = SceneObject::Create("sensor");
+    sensor->GetTransform().SetParent(&rb->GetTransform(), false);
+    auto* sphere = sensor->AddComponent<SphereCollider>();
+    sphere->isTrigger = true;
+    auto* sensorLog = sensor->AddComponent<ContactLog>();
+    sensor->GetTransform().SetLocalPosition({0, 0, 2.2f});  // overlaps the first box
+    Steps(2);
+    EXPECT_EQ(sensorLog->calls, (std::vector<std::string>{"trigger+ first"}));
+
+    sensor->SetActive(false);
+    EXPECT_EQ(sensorLog->calls, (std::vector<std::string>{"trigger+ first", "trigger- first"}));
+    rb->GetTransform().SetPosition({10, 0, -0.5f});  // reaches the second box at radius 2, not at 0.5
+    sphere->radius = 2.0f;
+    Steps(2);
+    sensor->SetActive(true);
+    Steps(2);
+    EXPECT_EQ(sphere->AttachedBody(), rb);
+    EXPECT_EQ(sensorLog->calls, (std::vector<std::string>{"trigger+ first", "trigger- first", "trigger+ second"}));
+    rb->SetVelocity({0, 0, -5});
+    Steps(30);
+    EXPECT_EQ(sensorLog->Count("trigger- second"), 1);  // it follows the body away
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, PhysicsReuseTest, ::testing::ValuesIn(kReuseCases), ReuseName);
