@@ -10,18 +10,13 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
+#include "Modules/Utility/Extensions/TransformExtensions.h"
 
 namespace TestSupport {
 
 // The first descendant of that name, depth first; null when there is none.
 inline Engine::SceneObject* FindChild(Engine::SceneObject* root, const std::string& name) {
-    Engine::Transform& t = root->GetTransform();
-    for (int i = 0; i < t.ChildCount(); ++i) {
-        Engine::SceneObject* child = t.Child(i)->Owner();
-        if (child->Name() == name) return child;
-        if (Engine::SceneObject* found = FindChild(child, name)) return found;
-    }
-    return nullptr;
+    return Game::TransformExtensions::FindDescendant(root, name);
 }
 
 // The first object of that name in the active scene, roots first; null when there is none.
