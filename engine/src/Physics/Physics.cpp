@@ -19,6 +19,8 @@ int Physics::OverlapSphere(const Vector3& center, float radius, std::vector<Coll
     return PhysicsWorld::Current()->OverlapSphere(center, radius, out, layerMask, hitTriggers);
 }
 
+void Physics::BuildAdded() { PhysicsWorld::Current()->Flush(); }
+
 Vector3 Physics::Gravity() { return PhysicsWorld::Current()->Gravity(); }
 
 void Physics::SetGravity(const Vector3& gravity) { PhysicsWorld::Current()->SetGravity(gravity); }

@@ -16,26 +16,69 @@ namespace Engine {
 using namespace PhysicsInternal;
 namespace {
 
+btVector3 BoxHalfExtents(const ColliderShape& s) {
+    return {std::max(s.halfExtents.x, kMinExtent), std::max(s.halfExtents.y, kMinExtent),
+            std::max(s.halfExtents.z, kMinExtent)};
+}
+
+void SetBoxMargin(btBoxShape& box, const btVector3& h) { box.setMargin(std::min(0.04f, 0.2f * h[h.minAxis()])); }
+
+float RadiusOf(const ColliderShape& s) { return std::max(s.radius, kMinExtent); }
+// A capsule's straight part, between its two half spheres.
+float BetweenOf(const ColliderShape& s) { return std::max(0.0f, s.height - 2.0f * RadiusOf(s)); }
+
 std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& s) {
     switch (s.kind) {
         case ColliderShape::Kind::Box: {
-            btVector3 h(std::max(s.halfExtents.x, kMinExtent), std::max(s.halfExtents.y, kMinExtent),
-                        std::max(s.halfExtents.z, kMinExtent));
+            const btVector3 h = BoxHalfExtents(s);
             auto box = std::make_unique<btBoxShape>(h);
-            box->setMargin(std::min(0.04f, 0.2f * h[h.minAxis()]));
+            SetBoxMargin(*box, h);
             return box;
         }
         case ColliderShape::Kind::Sphere:
-            return std::make_unique<btSphereShape>(std::max(s.radius, kMinExtent));
-        case ColliderShape::Kind::Capsule: {
-            float r = std::max(s.radius, kMinExtent);
-            float between = std::max(0.0f, s.height - 2.0f * r);
-            if (s.direction == 0) return std::make_unique<btCapsuleShapeX>(r, between);
-            if (s.direction == 2) return std::make_unique<btCapsuleShapeZ>(r, between);
-            return std::make_unique<btCapsuleShape>(r, between);
-        }
+            return std::make_unique<btSphereShape>(RadiusOf(s));
+        case ColliderShape::Kind::Capsule:
+            if (s.direction == 0) return std::make_unique<btCapsuleShapeX>(RadiusOf(s), BetweenOf(s));
+            if (s.direction == 2) return std::make_unique<btCapsuleShapeZ>(RadiusOf(s), BetweenOf(s));
+            return std::make_unique<btCapsuleShape>(RadiusOf(s), BetweenOf(s));
     }
     return std::make_unique<btEmptyShape>();
+}
+
+// Ends `shape` (of class Shape) and constructs a new one in its memory.
+template <class Shape, class... Args>
+Shape& Renew(btCollisionShape& shape, Args... args) {
+    auto& old = static_cast<Shape&>(shape);
+    old.~Shape();
+    return *::new (static_cast<void*>(&old)) Shape(args...);
+}
+
+// Builds the shape `s` describes in the memory of `shape` when that is of the same Bullet class, so a
+// collider resized or rescaled at run time allocates nothing. False when the class differs. The shape
+// must be out of the world.
+bool RenewShape(btCollisionShape& shape, const ColliderShape& s) {
+    switch (s.kind) {
+        case ColliderShape::Kind::Box: {
+            if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+            const btVector3 h = BoxHalfExtents(s);
+            SetBoxMargin(Renew<btBoxShape>(shape, h), h);
+            return true;
+        }
+        case ColliderShape::Kind::Sphere:
+            if (shape.getShapeType() != SPHERE_SHAPE_PROXYTYPE) return false;
+            Renew<btSphereShape>(shape, RadiusOf(s));
+            return true;
+        case ColliderShape::Kind::Capsule: {
+            if (shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
+            const int axis = static_cast<btCapsuleShape&>(shape).getUpAxis();
+            if (axis != (s.direction == 0 || s.direction == 2 ? s.direction : 1)) return false;
+            if (axis == 0) Renew<btCapsuleShapeX>(shape, RadiusOf(s), BetweenOf(s));
+            else if (axis == 2) Renew<btCapsuleShapeZ>(shape, RadiusOf(s), BetweenOf(s));
+            else Renew<btCapsuleShape>(shape, RadiusOf(s), BetweenOf(s));
+            return true;
+        }
+    }
+    return false;
 }
 
 bool NearlyIdentity(const btTransform& t) {
@@ -543,9 +586,9 @@ void PhysicsWorld::RebuildSingle(PhysicsActor& a) {
         a.object->setWorldTransform(rb.m_actor->ObjectPose() * p.local);
     }
     p.listens = listens;
-    auto shape = BuildShape(c.ScaledShape(p.scale));
-    a.object->setCollisionShape(shape.get());
-    a.shape = std::move(shape);
+    const ColliderShape wanted = c.ScaledShape(p.scale);
+    if (!a.shape || !RenewShape(*a.shape, wanted)) a.shape = BuildShape(wanted);
+    a.object->setCollisionShape(a.shape.get());
     AddObject(a);
 }
 

@@ -625,7 +625,8 @@ protected:
     ContactLog* log = nullptr;
 };
 
-std::string ReuseName(const ::testing::TestParamInfo<ReuseCase>& info) {
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
     std::string s;
     for (const char* c = info.param.name; *c; ++c) s += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return s;
@@ -736,4 +737,85 @@ TEST_F(PhysicsTest, TriggerOffAloneComesBackOnItsBodyAtItsNewPoseAndSize) {
     EXPECT_EQ(sensorLog->Count("trigger- second"), 1);  // it follows the body away
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PhysicsReuseTest, ::testing::ValuesIn(kReuseCases), ReuseName);
+INSTANTIATE_TEST_SUITE_P(Kinds, PhysicsReuseTest, ::testing::ValuesIn(kReuseCases), CaseName<ReuseCase>);
+
+namespace {
+
+// A trigger of each shape, on a body's child or static, that grows and shrinks while on.
+struct ResizeCase {
+    const char* name;
+    ColliderShape::Kind kind;
+    bool onBody;
+};
+
+constexpr ResizeCase kResizeCases[] = {
+    {"sphere on a body", ColliderShape::Kind::Sphere, true},
+    {"box on a body", ColliderShape::Kind::Box, true},
+    {"capsule on a body", ColliderShape::Kind::Capsule, true},
+    {"static sphere", ColliderShape::Kind::Sphere, false},
+    {"static box", ColliderShape::Kind::Box, false},
+    {"static capsule", ColliderShape::Kind::Capsule, false},
+};
+
+class PhysicsResizeTest : public PhysicsTest, public ::testing::WithParamInterface<ResizeCase> {
+protected:
+    // Reaches 0.5 along +x at scale 1.
+    Collider* Grown(SceneObject* holder) {
+        switch (GetParam().kind) {
+            case ColliderShape::Kind::Sphere: return holder->AddComponent<SphereCollider>();
+            case ColliderShape::Kind::Box: return holder->AddComponent<BoxCollider>();
+            case ColliderShape::Kind::Capsule: {
+                auto* capsule = holder->AddComponent<CapsuleCollider>();
+                capsule->direction = 0;
+                capsule->radius = 0.25f;
+                capsule->height = 1.0f;
+                return capsule;
+            }
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_P(PhysicsResizeTest, TriggerRescaledWhileOnReportsAtEachNewSize) {
+    FreeBody("post", {3, 0, 0});  // its face at x = 2.5
+    SceneObject* wave = SceneObject::Create("wave");
+    if (GetParam().onBody) {
+        SceneObject* carrier = SceneObject::Create("carrier");
+        auto* body = carrier->AddComponent<RigidBody>();
+        body->SetKinematic(true);
+        body->SetUseGravity(false);
+        wave->GetTransform().SetParent(&carrier->GetTransform(), false);
+    }
+    Collider* collider = Grown(wave);
+    collider->isTrigger = true;
+    auto* log = wave->AddComponent<ContactLog>();
+    auto reaches = [&](float x) {
+        RaycastHit hit;
+        return Physics::Raycast({x, 5, 0}, {0, -1, 0}, 10.0f, hit, Physics::kAllLayers, true) &&
+               hit.collider == collider;
+    };
+    Steps(2);
+    EXPECT_EQ(collider->AttachedBody() != nullptr, GetParam().onBody);
+    for (const float scale : {2.0f, 4.0f}) {
+        wave->GetTransform().SetLocalScale(Vector3(scale));
+        Steps(1);
+    }
+    EXPECT_TRUE(log->calls.empty());
+    EXPECT_TRUE(reaches(1.9f));
+    EXPECT_FALSE(reaches(2.1f));
+
+    wave->GetTransform().SetLocalScale(Vector3(6.0f));
+    Steps(1);
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"trigger+ post"}));
+    EXPECT_TRUE(reaches(2.9f));
+
+    wave->GetTransform().SetLocalScale(Vector3(1.0f));
+    Steps(1);
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"trigger+ post", "trigger- post"}));
+    EXPECT_FALSE(reaches(0.6f));
+    EXPECT_TRUE(reaches(0.4f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsResizeTest, ::testing::ValuesIn(kResizeCases), CaseName<ResizeCase>);

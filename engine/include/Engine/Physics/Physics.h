@@ -24,6 +24,10 @@ public:
     static int OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& out,
                              int layerMask = kAllLayers, bool hitTriggers = false);
 
+    // Builds the simulation's objects for the bodies and colliders added since the last step now
+    // (the next step builds them otherwise), so a pool can warm the copies it keeps while off.
+    static void BuildAdded();
+
     static Vector3 Gravity();
     static void SetGravity(const Vector3& gravity);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Physics/Physics.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Scenes/SceneLoader.h"
@@ -149,6 +150,7 @@ void BulletPool::Prewarm(const Engine::TemplateRef& bullet, int count, Engine::T
         Engine::SceneObject* object =
             Make(bullet, parent.Position(), Engine::Quaternion(1, 0, 0, 0), parent, container, *key);
         if (!object) return;
+        Engine::Physics::BuildAdded();  // its body and colliders are kept while it waits
         PutBack(*object->GetComponent<PooledBullet>());
     }
 }

@@ -79,7 +79,8 @@ public:
     Engine::SceneObject* Take(const Engine::TemplateRef& bullet, const Engine::Vector3& position,
                               const Engine::Quaternion& rotation, Engine::Transform& parent,
                               BulletContainer& container);
-    // Makes idle copies of `bullet` until it has `count` (a level's first volleys then make none).
+    // Makes idle copies of `bullet` until it has `count`, their physics built (a level's first volleys
+    // then make none).
     void Prewarm(const Engine::TemplateRef& bullet, int count, Engine::Transform& parent, BulletContainer& container);
     // Deactivates `bullet` and keeps it for its template.
     void PutBack(PooledBullet& bullet);

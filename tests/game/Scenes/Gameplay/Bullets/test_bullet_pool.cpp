@@ -119,7 +119,28 @@ void ExpectSameState(SceneObject& reused, SceneObject& fresh, const Vector3& off
     for (int i = 0; i < a.ChildCount(); ++i) ExpectSameState(*a.Child(i)->Owner(), *b.Child(i)->Owner(), offset, frame);
 }
 
-class EveryKind : public BulletPoolTest, public ::testing::WithParamInterface<const char*> {};
+class EveryKind : public BulletPoolTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    // Fires `path` twice on neighbouring lanes, the first shot taken from the pool (`pooled`), the
+    // second a new copy, and compares them frame by frame.
+    void ExpectFliesAsAFreshOne(const std::string& path, SceneObject* pooled) {
+        Health* reusedTarget = RobotOnLane(0);
+        Health* freshTarget = RobotOnLane(1);
+        SceneObject* reused = Fire(path, 0, reusedTarget);
+        SceneObject* fresh = Fire(path, 1, freshTarget);
+        ASSERT_EQ(reused, pooled);
+        ASSERT_NE(fresh, pooled);
+        EXPECT_EQ(reused->GetTransform().Parent(), &m_container->GetTransform());
+        const Vector3 offset(kLane, 0.0f, 0.0f);
+        for (int frame = 0; frame < 150; ++frame) {
+            ExpectSameState(*reused, *fresh, offset, frame);
+            EXPECT_FLOAT_EQ(reusedTarget->Current(), freshTarget->Current()) << frame;
+            if (HasFatalFailure() || HasFailure()) return;
+            World().RunFrame();
+        }
+        EXPECT_LT(reusedTarget->Current(), kHitPoints);  // it hit
+    }
+};
 
 // A bullet that hit and went back to the pool flies its next shot exactly as a new copy of its
 // template fired beside it: same poses, flags, particles, velocity, damage and effect on its target.
@@ -131,21 +152,18 @@ TEST_P(EveryKind, ReusedBulletFliesAsAFreshOne) {
     EXPECT_FALSE(first->IsActiveSelf());
     EXPECT_EQ(m_container->Pool().IdleCount(Engine::TemplateRef(path)), 1);
 
-    Health* reusedTarget = RobotOnLane(0);
-    Health* freshTarget = RobotOnLane(1);
-    SceneObject* reused = Fire(path, 0, reusedTarget);
-    SceneObject* fresh = Fire(path, 1, freshTarget);
-    ASSERT_EQ(reused, first);
-    ASSERT_NE(fresh, first);
-    EXPECT_EQ(reused->GetTransform().Parent(), &m_container->GetTransform());
-    const Vector3 offset(kLane, 0.0f, 0.0f);
-    for (int frame = 0; frame < 150; ++frame) {
-        ExpectSameState(*reused, *fresh, offset, frame);
-        EXPECT_FLOAT_EQ(reusedTarget->Current(), freshTarget->Current()) << frame;
-        if (HasFatalFailure() || HasFailure()) return;
-        World().RunFrame();
-    }
-    EXPECT_LT(reusedTarget->Current(), kHitPoints);  // it hit
+    ExpectFliesAsAFreshOne(path, first);
+}
+
+// A copy made ahead of time, its physics built while it waited, flies its first shot as a new one.
+TEST_P(EveryKind, PrewarmedBulletFliesAsAFreshOne) {
+    const std::string path = GetParam();
+    m_container->Prewarm(Engine::TemplateRef(path), 1);
+    ASSERT_EQ(m_container->GetTransform().ChildCount(), 1);
+    SceneObject* idle = m_container->GetTransform().Child(0)->Owner();
+    EXPECT_FALSE(idle->IsActiveSelf());
+    World().RunFrames(3);
+    ExpectFliesAsAFreshOne(path, idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, EveryKind,
