@@ -57,6 +57,8 @@ public:
     Engine::Vector3 VisualPosition() const;
     // VisualPosition in the level root's frame; cached for fixed nodes.
     Engine::Vector3 WorldPosition();
+    // Whether WorldPosition answers its cached value from now on (a fixed node, once computed).
+    bool HasFixedWorldPosition() const { return m_worldPositionCached && !m_canMove; }
 
     // The pointer stays valid until the next recalculation.
     bool TryGetRoute(const PathNode* destination, const Route*& route) const;

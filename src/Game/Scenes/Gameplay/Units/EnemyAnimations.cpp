@@ -42,22 +42,29 @@ void EnemyAnimations::FaceMovement() {
         m_agent = dynamic_cast<const PhysicsPathfindingAgent*>(component);
     }
     const PhysicsPathfindingAgent* agent = m_agent;
-    if (!agent || !agent->NodeFrom() || !agent->NodeTo()) return;
+    if (!agent || !agent->HasLiveSegment()) return;
 
     const Engine::Vector3 intention = agent->moveIntention;
-    const float length = glm::length(intention);
-    if (!(length > 1e-5f)) return;
-    const Engine::Vector3 direction = intention / length;
-    if (glm::length(direction) < 0.001f) return;
+    if (!m_hasFacing || intention != m_facedIntention) {
+        const float length = glm::length(intention);
+        if (!(length > 1e-5f)) return;
+        const Engine::Vector3 direction = intention / length;
+        if (glm::length(direction) < 0.001f) return;
 
-    // Signed angle from world left to the direction, about the downward axis.
-    const Engine::Vector3 left(-1.0f, 0.0f, 0.0f);
-    const Engine::Vector3 down(0.0f, -1.0f, 0.0f);
-    const float cosine = glm::clamp(glm::dot(left, direction), -1.0f, 1.0f);
-    float angle = glm::degrees(std::acos(cosine));
-    if (glm::dot(glm::cross(left, direction), down) < 0.0f) angle = -angle;
-    m_rotationRoot->GetTransform().SetLocalRotation(
-        glm::angleAxis(glm::radians(-angle), Engine::Vector3(0.0f, 1.0f, 0.0f)));
+        // Signed angle from world left to the direction, about the downward axis.
+        const Engine::Vector3 left(-1.0f, 0.0f, 0.0f);
+        const Engine::Vector3 down(0.0f, -1.0f, 0.0f);
+        const float cosine = glm::clamp(glm::dot(left, direction), -1.0f, 1.0f);
+        float angle = glm::degrees(std::acos(cosine));
+        if (glm::dot(glm::cross(left, direction), down) < 0.0f) angle = -angle;
+        m_facing = glm::angleAxis(glm::radians(-angle), Engine::Vector3(0.0f, 1.0f, 0.0f));
+        m_normalizedFacing = glm::normalize(m_facing);
+        m_facedIntention = intention;
+        m_hasFacing = true;
+    }
+    // Walking straight on: the rotation is already there.
+    Engine::Transform& root = m_rotationRoot->GetTransform();
+    if (root.LocalRotation() != m_normalizedFacing) root.SetLocalRotation(m_facing);
 }
 
 void EnemyAnimations::OnKilled(bool fallDamage) {

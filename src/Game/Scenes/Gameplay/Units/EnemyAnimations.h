@@ -51,6 +51,12 @@ private:
     // The enemy's agent as the physics agent, cast once for the component it was cast from.
     const Engine::Component* m_agentCastFrom = nullptr;
     const PhysicsPathfindingAgent* m_agent = nullptr;
+    // The last facing computed, for the intention it was computed from (as given to the
+    // transform, and as the transform keeps it).
+    bool m_hasFacing = false;
+    Engine::Vector3 m_facedIntention{0.0f};
+    Engine::Quaternion m_facing{1, 0, 0, 0};
+    Engine::Quaternion m_normalizedFacing{1, 0, 0, 0};
 };
 
 }  // namespace Game

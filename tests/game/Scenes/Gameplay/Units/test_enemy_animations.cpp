@@ -68,12 +68,15 @@ protected:
     }
     static Engine::Animator* AnimatorOf(Enemy* enemy) { return enemy->GetComponent<Engine::Animator>(); }
     static EnemyAnimations* AnimationsOf(Enemy* enemy) { return enemy->GetComponent<EnemyAnimations>(); }
-    // Where the model's local -X points in the world.
-    static Vector3 ModelLeft(Enemy* enemy) {
-        Engine::Transform* model = nullptr;
+    static Engine::Transform* ModelOf(Enemy* enemy) {
         Engine::Transform& root = enemy->GetTransform();
         for (int i = 0; i < root.ChildCount(); ++i)
-            if (root.Child(i)->Owner()->Name() == "Model") model = root.Child(i);
+            if (root.Child(i)->Owner()->Name() == "Model") return root.Child(i);
+        return nullptr;
+    }
+    // Where the model's local -X points in the world.
+    static Vector3 ModelLeft(Enemy* enemy) {
+        Engine::Transform* model = ModelOf(enemy);
         EXPECT_NE(model, nullptr);
         return model ? model->Rotation() * Vector3(-1.0f, 0.0f, 0.0f) : Vector3(0.0f);
     }
@@ -107,6 +110,40 @@ TEST_P(EnemyAnimationsTest, TheModelFacesTheWayItWalksAndRunsWhileMoving) {
         Engine::DestroyImmediate(enemy->Owner());
         ObjectTracker::Clear();
     }
+}
+
+TEST_P(EnemyAnimationsTest, AModelTurnedAwayFacesTheWalkAgainAndATurnIsFollowed) {
+    Enemy* enemy = Walk(Vector3(0, 0, 6));
+    m_world->World().RunFrames(20);
+    ASSERT_NEAR(glm::length(ModelLeft(enemy) - Vector3(0, 0, 1)), 0.0f, 1e-3f);
+    Engine::Transform* model = ModelOf(enemy);
+    ASSERT_NE(model, nullptr);
+
+    model->SetLocalRotation(Engine::EulerToQuaternion(Vector3(0, 45, 0)));
+    m_world->World().RunFrame();
+    EXPECT_NEAR(glm::length(ModelLeft(enemy) - Vector3(0, 0, 1)), 0.0f, 1e-3f);
+
+}
+
+TEST_P(EnemyAnimationsTest, TheModelTurnsAtACorner) {
+    PathNode* a = TestSupport::MakePathNode("A", 0, 0);
+    PathNode* b = TestSupport::MakePathNode("B", 0, 3);
+    PathNode* c = TestSupport::MakePathNode("C", 20, 3);
+    TestSupport::AddPathLink(a, b);
+    TestSupport::AddPathLink(b, c);
+    m_pathfinding->RecalculateRoutes();
+    auto* object = Engine::Instantiate(Engine::TemplateRef(std::string("prefabs/Enemies/") + GetParam()),
+                                       Vector3(0.0f), Engine::Quaternion(1, 0, 0, 0));
+    Enemy* enemy = object->GetComponent<Enemy>();
+    enemy->PathfindingAgent()->Init(Engine::Handle<PathNode>(a));
+    enemy->PathfindingAgent()->MoveTowards(Engine::Handle<PathNode>(c));
+    m_world->World().RunFrames(20);
+    ASSERT_NEAR(glm::length(ModelLeft(enemy) - Vector3(0, 0, 1)), 0.0f, 1e-2f);
+    auto* agent = dynamic_cast<PhysicsPathfindingAgent*>(enemy->PathfindingAgentComponent());
+    for (int frame = 0; frame < 600 && agent->NodeFrom().Get() != b; ++frame) m_world->World().RunFrame();
+    m_world->World().RunFrames(30);
+    EXPECT_NEAR(glm::length(ModelLeft(enemy) - glm::normalize(agent->moveIntention)), 0.0f, 1e-3f);
+    EXPECT_GT(agent->moveIntention.x, 0.9f);
 }
 
 TEST_P(EnemyAnimationsTest, ARobotWithNowhereToGoStandsStill) {

@@ -6,6 +6,7 @@
 #include "Engine/Math.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Game/Scenes/Gameplay/Pathfinding/PathNode.h"
+#include "Game/Scenes/Gameplay/Pathfinding/PathNodeView.h"
 #include "Game/Scenes/Gameplay/Units/IPathfindingAgent.h"
 
 namespace Game {
@@ -34,6 +35,8 @@ public:
 
     const Engine::Handle<PathNode>& NodeFrom() const { return m_from; }
     const Engine::Handle<PathNode>& NodeTo() const { return m_to; }
+    // As `NodeFrom() && NodeTo()`, without going to the nodes.
+    bool HasLiveSegment() const { return m_fromView.IsAlive(m_from) && m_toView.IsAlive(m_to); }
     Engine::RigidBody* Rigidbody() const { return m_rigidbody.Get(); }
     void SetRigidbody(Engine::RigidBody* body) { m_rigidbody = Engine::Handle<Engine::RigidBody>(body); }
     // Target ground speed in units per second; read afresh in every step.
@@ -54,6 +57,9 @@ protected:
     float m_acceleration = 0.0f;
     Engine::Handle<PathNode> m_from;
     Engine::Handle<PathNode> m_to;
+    // What the steps read of m_from and m_to.
+    mutable PathNodeView m_fromView;
+    mutable PathNodeView m_toView;
 };
 
 }  // namespace Game

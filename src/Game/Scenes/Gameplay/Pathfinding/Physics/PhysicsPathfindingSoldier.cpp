@@ -85,7 +85,7 @@ bool PhysicsPathfindingSoldier::ChooseFirstHop() {
 }
 
 void PhysicsPathfindingSoldier::OnFixedStep() {
-    if (!m_destination || !m_to || !m_from) {
+    if (!m_destinationView.IsAlive(m_destination) || !m_toView.IsAlive(m_to) || !m_fromView.IsAlive(m_from)) {
         isMoving = false;
         return;
     }
@@ -109,27 +109,30 @@ Engine::Vector3 GroundDirection(const Engine::Vector3& target, const Engine::Vec
 }  // namespace
 
 Engine::Vector3 PhysicsPathfindingSoldier::SegmentDirection() const {
-    return NormalisedOrZero(m_to->WorldPosition() - m_from->WorldPosition(), kMinLength);
+    return NormalisedOrZero(m_toView.WorldPosition(m_to) - m_fromView.WorldPosition(m_from), kMinLength);
 }
 
-bool PhysicsPathfindingSoldier::SegmentIsFlat() const { return IsFlat(m_to->WorldPosition() - m_from->WorldPosition()); }
+bool PhysicsPathfindingSoldier::SegmentIsFlat() const {
+    return IsFlat(m_toView.WorldPosition(m_to) - m_fromView.WorldPosition(m_from));
+}
 
 Engine::Vector3 PhysicsPathfindingSoldier::GroundDirectionToTarget() const {
-    return GroundDirection(m_to->WorldPosition(), GetTransform().Position());
+    return GroundDirection(m_toView.WorldPosition(m_to), GetTransform().Position());
 }
 
 bool PhysicsPathfindingSoldier::PassTarget() {
     const Route* route = nullptr;
     if (!m_to->TryGetRoute(m_destination.Get(), route)) return false;  // waits here for a route
     m_from = m_to;
+    m_fromView = m_toView;
     m_to = route->nextNode;
     return true;
 }
 
 bool PhysicsPathfindingSoldier::Step(float dt) {
-    // Each position read once on the usual path.
-    const Engine::Vector3 to = m_to->WorldPosition();
-    const Engine::Vector3 segment = to - m_from->WorldPosition();
+    // Each position read once on the usual path, and from the views, not the nodes.
+    const Engine::Vector3 to = m_toView.WorldPosition(m_to);
+    const Engine::Vector3 segment = to - m_fromView.WorldPosition(m_from);
     Engine::Vector3 ground = GroundDirection(to, GetTransform().Position());
     moveIntention = ground;
     if (IsFlat(segment) || glm::dot(NormalisedOrZero(segment, kMinLength), ground) < 0.0f) {
@@ -138,9 +141,9 @@ bool PhysicsPathfindingSoldier::Step(float dt) {
                 hasReachedDestination = true;
                 return false;
             }
-            if (!PassTarget() || !m_to || !SegmentIsFlat() || joins >= kMaxJoinsPerStep) break;
+            if (!PassTarget() || !m_toView.IsAlive(m_to) || !SegmentIsFlat() || joins >= kMaxJoinsPerStep) break;
         }
-        if (!m_to) {
+        if (!m_toView.IsAlive(m_to)) {
             moveIntention = Engine::Vector3(0.0f);
             return false;
         }

@@ -39,6 +39,7 @@ private:
     Engine::Vector3 GroundDirectionToTarget() const;
 
     Engine::Handle<PathNode> m_destination;
+    PathNodeView m_destinationView;
     std::vector<Engine::Handle<PathNode>> m_keyNodes;
 };
 

@@ -350,6 +350,54 @@ TEST_F(PhysicsAgentTest, WaitsAtANodeWithoutRouteUntilOneExists) {
     EXPECT_EQ(soldier->NodeFrom().Get(), b);
 }
 
+// A node that can move (on a platform) is steered to where it is now; a fixed one where it was first seen.
+TEST_F(PhysicsAgentTest, ATargetThatCanMoveIsFollowedWhereItGoes) {
+    for (const bool canMove : {true, false}) {
+        SCOPED_TRACE(canMove ? "can move" : "fixed");
+        auto* a = Node("A", 0, 0);
+        auto* b = Node("B", 10, 0);
+        if (canMove) SetFlag(b, "m_canMove");
+        Link(a, b);
+        pathfinding->RecalculateRoutes();
+        auto* soldier = Soldier(Vector3(0.0f));
+        Start(soldier, a, b);
+        world.RunFrames(5);
+        ASSERT_NEAR(glm::length(soldier->moveIntention - Vector3(1, 0, 0)), 0.0f, 1e-2f);
+
+        b->GetTransform().SetPosition(Vector3(Position(soldier).x, 0.0f, 10.0f));
+        world.RunFrames(2);
+        const Vector3 expected = canMove ? Vector3(0, 0, 1) : Vector3(1, 0, 0);
+        EXPECT_NEAR(glm::length(soldier->moveIntention - expected), 0.0f, 1e-2f);
+        Engine::DestroyImmediate(soldier->Owner());
+        Engine::DestroyImmediate(a->Owner());
+        Engine::DestroyImmediate(b->Owner());
+    }
+}
+
+TEST_F(PhysicsAgentTest, ADestroyedNodeStopsTheWalk) {
+    for (const char* destroyed : {"from", "to", "destination"}) {
+        SCOPED_TRACE(destroyed);
+        auto* a = Node("A", 0, 0);
+        auto* b = Node("B", 10, 0);
+        auto* c = Node("C", 20, 0);
+        Link(a, b);
+        Link(b, c);
+        pathfinding->RecalculateRoutes();
+        auto* soldier = Soldier(Vector3(0.0f));
+        Start(soldier, a, c);
+        world.RunFrames(5);
+        ASSERT_TRUE(soldier->isMoving);
+
+        PathNode* node = std::string_view(destroyed) == "from" ? a : std::string_view(destroyed) == "to" ? b : c;
+        Engine::DestroyImmediate(node->Owner());
+        world.RunFrame();
+        EXPECT_FALSE(soldier->isMoving);
+        Engine::DestroyImmediate(soldier->Owner());
+        for (PathNode* n : {a, b, c})
+            if (n != node) Engine::DestroyImmediate(n->Owner());
+    }
+}
+
 // A bridge end joined to a ground node: the zero-length segment between them is passed at once.
 class JoinTest : public PhysicsAgentTest, public ::testing::WithParamInterface<float> {};
 
