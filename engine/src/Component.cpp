@@ -1,5 +1,7 @@
 #include "Engine/Component.h"
 
+#include <algorithm>
+
 #include "Engine/World.h"
 
 #include <vector>
@@ -42,6 +44,12 @@ void ComponentStates::Release(uint32_t slot) {
 
 Component::Component() : m_stateSlot(ComponentStates::Acquire()) {}
 Component::~Component() { ComponentStates::Release(m_stateSlot); }
+
+void Component::SetFetchAhead(size_t bytes, bool dependents) {
+    // One line more than the size: the object rarely starts on a line.
+    m_fetchLines = static_cast<uint8_t>(std::min<size_t>(bytes / 64 + 2, 16));
+    m_fetchDependents = dependents;
+}
 
 void Component::MarkDead() {
     Object::MarkDead();

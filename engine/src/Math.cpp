@@ -15,10 +15,13 @@ bool Approximately(float a, float b) {
 }
 
 Quaternion EulerToQuaternion(const Vector3& e) {
-    const Quaternion qx = glm::angleAxis(glm::radians(e.x), Vector3(1, 0, 0));
-    const Quaternion qy = glm::angleAxis(glm::radians(e.y), Vector3(0, 1, 0));
-    const Quaternion qz = glm::angleAxis(glm::radians(e.z), Vector3(0, 0, 1));
-    return glm::normalize(qy * qx * qz);
+    // A zero angle is the identity exactly; skipping it saves its sine and its product (rigs turn
+    // most bones about one axis).
+    Quaternion q(1, 0, 0, 0);
+    if (e.y != 0.0f) q = glm::angleAxis(glm::radians(e.y), Vector3(0, 1, 0));
+    if (e.x != 0.0f) q = q * glm::angleAxis(glm::radians(e.x), Vector3(1, 0, 0));
+    if (e.z != 0.0f) q = q * glm::angleAxis(glm::radians(e.z), Vector3(0, 0, 1));
+    return glm::normalize(q);
 }
 
 Vector3 QuaternionToEuler(const Quaternion& qIn) {

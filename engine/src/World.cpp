@@ -124,9 +124,16 @@ void World::SetFixedFrameTime(double seconds) {
 template <class F>
 void World::ForEachComponent(int phase, F&& fn) {
     auto& list = m_phaseLists[phase];
-    constexpr size_t kAhead = 4;  // components fetched ahead of the one being called
+    // Fetched ahead in three steps, each a few components apart: the header (with the component's
+    // fetch size), then its hot lines, then what it reaches through pointers.
+    constexpr size_t kAhead = 4;
     for (size_t i = 0; i < list.size(); ++i) {
-        if (i + kAhead < list.size()) PrefetchLines(list[i + kAhead], 4);
+        const size_t n = list.size();  // callbacks may add components
+        if (i + 3 * kAhead < n) PrefetchLines(list[i + 3 * kAhead], 2);
+        if (i + 2 * kAhead < n)
+            if (const Component* next = list[i + 2 * kAhead]) PrefetchLines(next, next->m_fetchLines);
+        if (i + kAhead < n)
+            if (const Component* next = list[i + kAhead]; next && next->m_fetchDependents) next->PrefetchDependents();
         Component* c = list[i];
         if (!c || !c->m_enableCalled || !c->m_started) continue;
         // One failing component must not stop the frame for the others.

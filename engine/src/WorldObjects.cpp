@@ -175,6 +175,7 @@ void World::DestroyObjectNow(SceneObject* object) {
         }
         o->m_worldIndex = -1;
     }
+    ++m_destroyCount;
     for (SceneObject* o : subtree) {
         o->GetTransform().m_children.clear();
         if (o != object) o->GetTransform().m_parent = nullptr;
@@ -199,6 +200,7 @@ void World::DestroyComponentNow(Component* component) {
     if (!component->IsAlive()) return;
     StopRoutines(component);
     component->MarkDead();
+    ++m_destroyCount;
     UnregisterComponent(component);
     ReleaseReferences(component);
     if (SceneObject* owner = component->m_owner) {

@@ -84,6 +84,12 @@ protected:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
 
+    // How much of this object a frame phase fetches ahead of calling it (four cache lines unless
+    // set); with `dependents`, `PrefetchDependents` is called a little before its turn too.
+    void SetFetchAhead(size_t bytes, bool dependents = false);
+    // Starts fetching what the next callback reaches through pointers (its own fields are in cache).
+    virtual void PrefetchDependents() const {}
+
 private:
     friend class SceneObject;
     friend class World;
@@ -92,6 +98,8 @@ private:
 
     uint32_t m_stateSlot;
     bool m_enabled = true;
+    uint8_t m_fetchLines = 4;
+    bool m_fetchDependents = false;
     SceneObject* m_owner = nullptr;
     std::shared_ptr<SceneObject> m_ownerRef;  // keeps the owner reachable while this is
     bool m_created = false;

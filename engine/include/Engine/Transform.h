@@ -70,15 +70,16 @@ private:
     friend class World;
     void MarkDirty();
 
+    // What a move reads and writes comes first, so it shares the first cache lines.
     SceneObject* m_owner;
     Transform* m_parent = nullptr;
-    std::vector<Transform*> m_children;
     Vector3 m_localPosition{0.0f};
     Quaternion m_localRotation{1, 0, 0, 0};
     Vector3 m_localScale{1.0f};
-    mutable Matrix4 m_world{1.0f};
     mutable bool m_worldDirty = true;
     uint64_t m_version = 0;
+    std::vector<Transform*> m_children;
+    mutable Matrix4 m_world{1.0f};
 };
 
 }  // namespace Engine

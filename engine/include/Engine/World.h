@@ -113,6 +113,8 @@ public:
     float FixedDeltaTime() const { return m_fixedDeltaTime; }
     void SetFixedDeltaTime(float step);
     int64_t FrameCount() const { return m_frameCount; }
+    // Objects and components destroyed so far; holders of raw pointers check them again when it moves.
+    uint64_t DestroyCount() const { return m_destroyCount; }
     int TargetFrameRate() const { return m_targetFrameRate; }
     void SetTargetFrameRate(int rate) { m_targetFrameRate = rate; }
     float MaximumDeltaTime() const { return m_maximumDeltaTime; }
@@ -232,6 +234,7 @@ private:
     float m_maximumDeltaTime = 1.0f / 3.0f;
     double m_fixedAccumulator = 0;
     int64_t m_frameCount = 0;
+    uint64_t m_destroyCount = 0;
     int m_targetFrameRate = -1;
     bool m_paused = false;
     bool m_quitRequested = false;

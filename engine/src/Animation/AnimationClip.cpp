@@ -10,6 +10,7 @@
 #include "Engine/Prefetch.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
+#include "Engine/World.h"
 
 namespace Engine {
 
@@ -104,24 +105,36 @@ bool ParseBuiltIn(std::string_view property, int& kind, int& axis) {
 
 ClipSampler::Target& ClipSampler::TargetFor(Kind kind, SceneObject* object, Component* component,
                                             const AnimationBindings::Binding* binding) {
+    Target* targets = Targets();
     if (kind == Kind::Position || kind == Kind::Rotation || kind == Kind::Scale)
-        for (auto& t : m_targets)
-            if (t.kind == kind && t.object == object) return t;
+        for (size_t i = 0; i < m_count; ++i)
+            if (targets[i].kind == kind && targets[i].transform == &object->GetTransform()) return targets[i];
+    if (m_count == kInlineTargets && !m_spilled) {
+        m_more.assign(m_inline, m_inline + m_count);
+        m_spilled = true;
+    }
     Target t;
     t.kind = kind;
-    t.object = object;
     t.transform = &object->GetTransform();
-    t.component = component;
-    t.binding = binding;
-    m_targets.push_back(t);
+    if (kind == Kind::Custom) t.custom = {component, binding};
     m_alive.push_back(component ? component->weak_from_this() : object->weak_from_this());
-    return m_targets.back();
+    if (m_spilled) {
+        m_more.push_back(t);
+        ++m_count;
+        return m_more.back();
+    }
+    m_inline[m_count] = t;
+    return m_inline[m_count++];
 }
 
 void ClipSampler::Bind(SceneObject& root, std::shared_ptr<const AnimationClip> clip) {
     m_root = &root;
+    m_world = root.OwningWorld();
+    m_destroyCount = m_world ? m_world->DestroyCount() : 0;
     m_clip = std::move(clip);
-    m_targets.clear();
+    m_count = 0;
+    m_spilled = false;
+    m_more.clear();
     m_alive.clear();
     if (!m_clip) return;
     for (const ClipCurve& c : m_clip->curves) {
@@ -152,19 +165,51 @@ void ClipSampler::Bind(SceneObject& root, std::shared_ptr<const AnimationClip> c
     }
 }
 
-void ClipSampler::Prefetch() const {
-    for (const Target& t : m_targets) {
-        PrefetchLines(t.object);  // with the control block made beside it
-        PrefetchLines(t.transform);
-        if (t.component) PrefetchLines(t.component);
+void ClipSampler::ForgetDestroyed() {
+    Target* targets = Targets();
+    for (size_t i = 0; i < m_count; ++i) {
+        if (targets[i].kind == Kind::Gone) continue;
+        auto alive = m_alive[i].lock();
+        if (!Object::IsAlive(alive.get())) targets[i].kind = Kind::Gone;
     }
 }
 
+void ClipSampler::Prefetch() const {
+    const Target* targets = Targets();
+    for (size_t i = 0; i < m_count; ++i) PrefetchLines(targets[i].transform, 2);
+}
+
+void ClipSampler::SampleRotation(Target& t, float time) {
+    auto& r = t.rotation;
+    const Quaternion& current = t.transform->LocalRotation();
+    if (!(current.w == r.written[0] && current.x == r.written[1] && current.y == r.written[2] &&
+          current.z == r.written[3])) {
+        const Vector3 pose = t.transform->LocalEuler();
+        r.euler[0] = pose.x;
+        r.euler[1] = pose.y;
+        r.euler[2] = pose.z;
+    }
+    // Axes without a curve keep the pose's angle; the three go together so angles beyond 90 survive.
+    for (int a = 0; a < 3; ++a)
+        if (t.curves[a]) r.euler[a] = t.curves[a]->Evaluate(time);
+    t.transform->SetLocalEuler({r.euler[0], r.euler[1], r.euler[2]});
+    const Quaternion& written = t.transform->LocalRotation();
+    r.written[0] = written.w;
+    r.written[1] = written.x;
+    r.written[2] = written.y;
+    r.written[3] = written.z;
+}
+
 void ClipSampler::Sample(float time) {
-    for (size_t i = 0; i < m_targets.size(); ++i) {
-        Target& t = m_targets[i];
-        auto alive = m_alive[i].lock();
-        if (!Object::IsAlive(alive.get())) continue;
+    // Targets are raw pointers into the rig; they are checked again only when something was destroyed.
+    const uint64_t destroyed = m_world ? m_world->DestroyCount() : m_destroyCount + 1;
+    if (destroyed != m_destroyCount) {
+        ForgetDestroyed();
+        m_destroyCount = destroyed;
+    }
+    Target* targets = Targets();
+    for (size_t i = 0; i < m_count; ++i) {
+        Target& t = targets[i];
         switch (t.kind) {
         case Kind::Position:
         case Kind::Scale: {
@@ -175,20 +220,15 @@ void ClipSampler::Sample(float time) {
             else t.transform->SetLocalScale(v);
             break;
         }
-        case Kind::Rotation: {
-            // Axes without a curve keep the pose's angle; the three go together so angles beyond 90 survive.
-            Vector3 e = t.transform->LocalEuler();
-            for (int a = 0; a < 3; ++a)
-                if (t.curves[a]) e[a] = t.curves[a]->Evaluate(time);
-            t.transform->SetLocalEuler(e);
-            break;
-        }
+        case Kind::Rotation: SampleRotation(t, time); break;
         case Kind::Active: {
+            SceneObject* object = t.transform->Owner();
             bool on = t.curves[0]->Evaluate(time) > 0.5f;
-            if (t.object->IsActiveSelf() != on) t.object->SetActive(on);
+            if (object->IsActiveSelf() != on) object->SetActive(on);
             break;
         }
-        case Kind::Custom: t.binding->set(*t.component, t.curves[0]->Evaluate(time)); break;
+        case Kind::Custom: t.custom.binding->set(*t.custom.component, t.curves[0]->Evaluate(time)); break;
+        case Kind::Gone: break;
         }
     }
 }

@@ -121,8 +121,6 @@ const std::string& Animator::CurrentState() const {
 void Animator::Advance(float deltaTime) {
     Setup();
     if (!controller || m_state < 0) return;
-    m_sampler.Prefetch();
-    if (!m_values.empty()) PrefetchLines(m_values.data());
     const std::string& current = controller->states[static_cast<size_t>(m_state)].name;
     for (const auto& t : controller->transitions) {
         if (!t.from.empty() && t.from != current) continue;
@@ -166,6 +164,13 @@ void Animator::Advance(float deltaTime) {
     else t = std::clamp(m_time, 0.0f, length);
     if (!m_sampler.IsBoundTo(Owner(), data.clip.get())) m_sampler.Bind(*Owner(), data.clip);
     m_sampler.Sample(t);
+}
+
+Animator::Animator() { SetFetchAhead(sizeof(Animator), true); }
+
+void Animator::PrefetchDependents() const {
+    m_sampler.Prefetch();
+    if (!m_values.empty()) PrefetchLines(m_values.data());
 }
 
 void Animator::OnEnable() { Setup(); }

@@ -253,3 +253,45 @@ TEST_F(AnimationTest, RegisteredTypesAndClipEventsCallMethodsByName) {
     EXPECT_EQ(receiver->hits, (std::vector<float>{2.5f}));
     EXPECT_TRUE(log.Contains("Clip event 'Missing' on 'Animated' has no receiver"));
 }
+
+TEST_F(AnimationTest, LargeRigKeepsUncurvedAnglesFollowsOtherWritersAndOutlivesDestroyedBones) {
+    // More bones than the sampler holds inline; one arm swings past 90 degrees about x while its
+    // pose keeps 15 about z.
+    auto clip = std::make_shared<AnimationClip>();
+    clip->SetName("Rig");
+    clip->wrapMode = WrapMode::ClampForever;
+    std::vector<SceneObject*> bones;
+    for (int i = 0; i < 8; ++i) {
+        SceneObject* bone = SceneObject::Create("Bone" + std::to_string(i));
+        bone->GetTransform().SetParent(&object->GetTransform(), false);
+        bones.push_back(bone);
+        clip->curves.push_back({bone->Name(), "", "localPosition.x", AnimationCurve::Linear(0, 0, 1, float(i + 1))});
+    }
+    SceneObject* arm = SceneObject::Create("Arm");
+    arm->GetTransform().SetParent(&object->GetTransform(), false);
+    arm->GetTransform().SetLocalEuler({0, 0, 15});
+    clip->curves.push_back({"Arm", "", "localRotation.x", AnimationCurve::Linear(0, 0, 1, 120)});
+    AddPlayer(clip);
+
+    auto armAt = [&](Vector3 euler) {
+        return std::abs(glm::dot(arm->GetTransform().LocalRotation(), EulerToQuaternion(euler)));
+    };
+    world.RunFrames(9);
+    EXPECT_NEAR(armAt({108, 0, 15}), 1.0f, 1e-5f);
+    world.RunFrame();
+    EXPECT_NEAR(armAt({120, 0, 15}), 1.0f, 1e-5f);
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(bones[i]->GetTransform().LocalPosition().x, float(i + 1), 1e-4f) << i;
+
+    // Another writer turns the arm: the axes without a curve take its pose from then on.
+    arm->GetTransform().SetLocalEuler({0, 30, 40});
+    world.RunFrame();
+    EXPECT_NEAR(armAt({120, 30, 40}), 1.0f, 1e-5f);
+
+    // Bones destroyed while playing are left alone; the others go on.
+    Destroy(bones[2]);
+    Destroy(bones[7]);
+    world.RunFrame();
+    bones[3]->GetTransform().SetLocalPosition({-5, 0, 0});
+    world.RunFrame();
+    EXPECT_NEAR(bones[3]->GetTransform().LocalPosition().x, 4.0f, 1e-4f);
+}

@@ -134,9 +134,12 @@ public:
     // Evaluates transitions and advances the current state.
     void Advance(float deltaTime);
 
+    Animator();
+
 protected:
     void OnEnable() override;
     void OnUpdate() override;
+    void PrefetchDependents() const override;
 
 private:
     struct Value {
