@@ -40,7 +40,9 @@ namespace {
 
 using namespace Bench;
 
-constexpr int kWarmFrames = 120;
+// Long enough for the slowest tower (3 s between shots) to fire at least twice before the measure: a
+// tower's first shots fill its feedback, tween, emitter and sound buffers.
+constexpr int kWarmFrames = 600;
 constexpr int kRobots = 500;
 constexpr int kTowers = 50;
 constexpr int kPrewarmedBullets = 1500;

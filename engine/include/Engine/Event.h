@@ -96,6 +96,8 @@ private:
         slot->id = m_core->nextId++;
         slot->fn = std::move(listener);
         m_core->slots.push_back(std::move(slot));
+        // Room for a raise's snapshot now, so the first raise allocates nothing (not while one walks it).
+        if (m_core->depth == 0) m_core->buffer.reserve(m_core->slots.size());
         return m_core->slots.back()->id;
     }
     static void Remove(Core& core, uint64_t id) {

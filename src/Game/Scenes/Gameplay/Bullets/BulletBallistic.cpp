@@ -15,6 +15,11 @@ namespace Game {
 BulletBallistic::BulletBallistic()
     : m_ballisticEasing({Engine::Keyframe{0.0f, 0.0f, 0.0f, 3.0f}, Engine::Keyframe{1.0f, 1.0f, 0.0f, 0.0f}}) {}
 
+void BulletBallistic::OnCreate() {
+    BulletBase::OnCreate();
+    if (m_areaOfEffect) m_areaTargets.reserve(kExpectedAreaHits);
+}
+
 void BulletBallistic::FlyTo(const Engine::Handle<Engine::SceneObject>& target, bool) {
     if (target.IsNull()) throw std::invalid_argument("target");
     m_target = target;

@@ -16,6 +16,8 @@ public:
     static constexpr std::string_view kTypeName = "Game.BulletBallistic";
     static constexpr float kExplosionSeconds = 3.0f;
     static constexpr float kDestroyDelay = 2.0f;
+    // Room kept for the enemies one blast hits, so a shell's first arrivals allocate nothing.
+    static constexpr size_t kExpectedAreaHits = 32;
 
     BulletBallistic();
 
@@ -39,6 +41,7 @@ public:
     }
 
 protected:
+    void OnCreate() override;
     void OnLateUpdate() override;
 
 private:
