@@ -116,9 +116,12 @@ void BM_CombatFrame(benchmark::State& state, const char* towerConfig) {
         world.RunFrames(kWarmFrames);
 
         const long allocationsBefore = Bench::Allocations();
+        const long bulletAllocationsBefore = Bench::BulletAllocations();
         for (auto _ : state) world.RunFrame();
-        state.counters["allocs/frame"] = static_cast<double>(Bench::Allocations() - allocationsBefore) /
-                                         static_cast<double>(state.iterations());
+        const double frames = static_cast<double>(state.iterations());
+        state.counters["allocs/frame"] = static_cast<double>(Bench::Allocations() - allocationsBefore) / frames;
+        state.counters["bullet allocs/frame"] =
+            static_cast<double>(Bench::BulletAllocations() - bulletAllocationsBefore) / frames;
         state.counters["robots"] = Game::ObjectTracker::Count<Game::Enemy>();
         state.counters["towers"] = Game::ObjectTracker::Count<Game::Tower>();
         Engine::Transform* container = Game::BulletContainer::Parent();
