@@ -53,32 +53,37 @@ Shape& Renew(btCollisionShape& shape, Args... args) {
     return *::new (static_cast<void*>(&old)) Shape(args...);
 }
 
-// Builds the shape `s` describes in the memory of `shape` when that is of the same Bullet class, so a
-// collider resized or rescaled at run time allocates nothing. False when the class differs. The shape
-// must be out of the world.
-bool RenewShape(btCollisionShape& shape, const ColliderShape& s) {
+// Whether `shape` is of the Bullet class `s` builds.
+bool SameShapeClass(const btCollisionShape& shape, const ColliderShape& s) {
     switch (s.kind) {
-        case ColliderShape::Kind::Box: {
-            if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-            const btVector3 h = BoxHalfExtents(s);
-            SetBoxMargin(Renew<btBoxShape>(shape, h), h);
-            return true;
-        }
-        case ColliderShape::Kind::Sphere:
-            if (shape.getShapeType() != SPHERE_SHAPE_PROXYTYPE) return false;
-            Renew<btSphereShape>(shape, RadiusOf(s));
-            return true;
-        case ColliderShape::Kind::Capsule: {
-            if (shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
-            const int axis = static_cast<btCapsuleShape&>(shape).getUpAxis();
-            if (axis != (s.direction == 0 || s.direction == 2 ? s.direction : 1)) return false;
-            if (axis == 0) Renew<btCapsuleShapeX>(shape, RadiusOf(s), BetweenOf(s));
-            else if (axis == 2) Renew<btCapsuleShapeZ>(shape, RadiusOf(s), BetweenOf(s));
-            else Renew<btCapsuleShape>(shape, RadiusOf(s), BetweenOf(s));
-            return true;
-        }
+        case ColliderShape::Kind::Box: return shape.getShapeType() == BOX_SHAPE_PROXYTYPE;
+        case ColliderShape::Kind::Sphere: return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+        case ColliderShape::Kind::Capsule:
+            return shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE &&
+                   static_cast<const btCapsuleShape&>(shape).getUpAxis() ==
+                       (s.direction == 0 || s.direction == 2 ? s.direction : 1);
     }
     return false;
+}
+
+// Builds the shape `s` describes in the memory of `shape`, of that same class (SameShapeClass), so a
+// collider resized or rescaled at run time allocates nothing. No collision pair may use it meanwhile.
+void RenewShape(btCollisionShape& shape, const ColliderShape& s) {
+    switch (s.kind) {
+        case ColliderShape::Kind::Box: {
+            const btVector3 h = BoxHalfExtents(s);
+            SetBoxMargin(Renew<btBoxShape>(shape, h), h);
+            return;
+        }
+        case ColliderShape::Kind::Sphere:
+            Renew<btSphereShape>(shape, RadiusOf(s));
+            return;
+        case ColliderShape::Kind::Capsule:
+            if (s.direction == 0) Renew<btCapsuleShapeX>(shape, RadiusOf(s), BetweenOf(s));
+            else if (s.direction == 2) Renew<btCapsuleShapeZ>(shape, RadiusOf(s), BetweenOf(s));
+            else Renew<btCapsuleShape>(shape, RadiusOf(s), BetweenOf(s));
+            return;
+    }
 }
 
 bool NearlyIdentity(const btTransform& t) {
@@ -570,7 +575,6 @@ void PhysicsWorld::RebuildBody(PhysicsActor& a) {
 }
 
 void PhysicsWorld::RebuildSingle(PhysicsActor& a) {
-    RemoveObject(a);
     PhysicsPart& p = a.parts[0];
     Collider& c = *p.collider;
     const bool listens = p.listens;
@@ -587,7 +591,19 @@ void PhysicsWorld::RebuildSingle(PhysicsActor& a) {
     }
     p.listens = listens;
     const ColliderShape wanted = c.ScaledShape(p.scale);
-    if (!a.shape || !RenewShape(*a.shape, wanted)) a.shape = BuildShape(wanted);
+    if (a.shape && SameShapeClass(*a.shape, wanted)) {
+        // Resized where it stands: its pairs let go of their algorithms (made again at the next step,
+        // as for a new object), the shape is built again in place and the broadphase takes its bounds.
+        btBroadphaseProxy* proxy = a.inWorld ? a.object->getBroadphaseHandle() : nullptr;
+        if (proxy) m_broadphase->getOverlappingPairCache()->cleanProxyFromPairs(proxy, m_dispatcher.get());
+        RenewShape(*a.shape, wanted);
+        a.object->setCollisionShape(a.shape.get());
+        if (proxy) m_dynamics->updateSingleAabb(a.object.get());
+        else AddObject(a);
+        return;
+    }
+    RemoveObject(a);
+    a.shape = BuildShape(wanted);
     a.object->setCollisionShape(a.shape.get());
     AddObject(a);
 }

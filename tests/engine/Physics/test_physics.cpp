@@ -810,6 +810,9 @@ TEST_P(PhysicsResizeTest, TriggerRescaledWhileOnReportsAtEachNewSize) {
     Steps(1);
     EXPECT_EQ(log->calls, (std::vector<std::string>{"trigger+ post"}));
     EXPECT_TRUE(reaches(2.9f));
+    wave->GetTransform().SetLocalScale(Vector3(7.0f));
+    Steps(2);
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"trigger+ post"}));  // grown while touching: no new pair
 
     wave->GetTransform().SetLocalScale(Vector3(1.0f));
     Steps(1);
