@@ -58,12 +58,16 @@ protected:
         PathNode* a = TestSupport::MakePathNode("A", 0, 0);
         PathNode* b = TestSupport::MakePathNode("B", to.x, to.z);
         if (linked) TestSupport::AddPathLink(a, b);
+        return Send(a, b);
+    }
+    // A robot at the origin walking from `from` to `destination` over the routes as they are now.
+    Enemy* Send(PathNode* from, PathNode* destination) {
         m_pathfinding->RecalculateRoutes();
         auto* object = Engine::Instantiate(Engine::TemplateRef(std::string("prefabs/Enemies/") + GetParam()),
                                            Vector3(0.0f), Engine::Quaternion(1, 0, 0, 0));
         Enemy* enemy = object->GetComponent<Enemy>();
-        enemy->PathfindingAgent()->Init(Engine::Handle<PathNode>(a));
-        enemy->PathfindingAgent()->MoveTowards(Engine::Handle<PathNode>(b));
+        enemy->PathfindingAgent()->Init(Engine::Handle<PathNode>(from));
+        enemy->PathfindingAgent()->MoveTowards(Engine::Handle<PathNode>(destination));
         return enemy;
     }
     static Engine::Animator* AnimatorOf(Enemy* enemy) { return enemy->GetComponent<Engine::Animator>(); }
@@ -131,12 +135,7 @@ TEST_P(EnemyAnimationsTest, TheModelTurnsAtACorner) {
     PathNode* c = TestSupport::MakePathNode("C", 20, 3);
     TestSupport::AddPathLink(a, b);
     TestSupport::AddPathLink(b, c);
-    m_pathfinding->RecalculateRoutes();
-    auto* object = Engine::Instantiate(Engine::TemplateRef(std::string("prefabs/Enemies/") + GetParam()),
-                                       Vector3(0.0f), Engine::Quaternion(1, 0, 0, 0));
-    Enemy* enemy = object->GetComponent<Enemy>();
-    enemy->PathfindingAgent()->Init(Engine::Handle<PathNode>(a));
-    enemy->PathfindingAgent()->MoveTowards(Engine::Handle<PathNode>(c));
+    Enemy* enemy = Send(a, c);
     m_world->World().RunFrames(20);
     ASSERT_NEAR(glm::length(ModelLeft(enemy) - Vector3(0, 0, 1)), 0.0f, 1e-2f);
     auto* agent = dynamic_cast<PhysicsPathfindingAgent*>(enemy->PathfindingAgentComponent());
