@@ -22,13 +22,30 @@ void Prefetch(const BodySlot& s) {
     PrefetchLines(s.transform);
 }
 
+// Before a step the body's parts are read too, two pointers further: fetched in three steps a few
+// bodies apart, each reading only what the step before brought in.
+void PrefetchForSync(const std::vector<BodySlot>& slots, size_t i) {
+    const size_t n = slots.size();
+    if (i + 3 * kPrefetchAhead < n) {
+        const BodySlot& s = slots[i + 3 * kPrefetchAhead];
+        Prefetch(s);
+        PrefetchLines(s.owner, 6);  // the transform and the layer
+    }
+    if (i + 2 * kPrefetchAhead < n) {
+        const PhysicsActor& a = *slots[i + 2 * kPrefetchAhead].actor;
+        if (!a.parts.empty()) PrefetchLines(a.parts.data(), 2);
+    }
+    if (i + kPrefetchAhead < n)
+        for (const PhysicsPart& p : slots[i + kPrefetchAhead].actor->parts) PrefetchLines(p.collider.Get(), 4);
+}
+
 }  // namespace
 
 void PhysicsWorld::PreStep(float dt) {
     Flush();
     m_flips.clear();
     for (size_t i = 0; i < m_bodySlots.size(); ++i) {
-        if (i + kPrefetchAhead < m_bodySlots.size()) Prefetch(m_bodySlots[i + kPrefetchAhead]);
+        PrefetchForSync(m_bodySlots, i);
         SyncBody(m_bodySlots[i], dt);
     }
     for (size_t i = 0; i < m_statics.size(); ++i) SyncStatic(*m_statics[i]);
