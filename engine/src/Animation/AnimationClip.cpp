@@ -179,25 +179,66 @@ void ClipSampler::Prefetch() const {
     for (size_t i = 0; i < m_count; ++i) PrefetchLines(targets[i].transform, 2);
 }
 
+namespace {
+
+// A turn about one axis; a zero angle is the identity exactly, as in `EulerToQuaternion`.
+Quaternion AxisTurn(int axis, float degrees) {
+    if (degrees == 0.0f) return Quaternion(1, 0, 0, 0);
+    Vector3 direction(0.0f);
+    direction[axis] = 1.0f;
+    return glm::angleAxis(glm::radians(degrees), direction);
+}
+
+Quaternion Load(const float (&q)[4]) { return Quaternion(q[0], q[1], q[2], q[3]); }
+
+void Store(float (&out)[4], const Quaternion& q) {
+    out[0] = q.w;
+    out[1] = q.x;
+    out[2] = q.y;
+    out[3] = q.z;
+}
+
+}  // namespace
+
+void ClipSampler::FixAxes(Target& t, const Vector3& pose) {
+    auto& r = t.rotation;
+    static constexpr int kOrder[3] = {1, 0, 2};  // y, x, z
+    int first = 3, last = -1;
+    for (int k = 0; k < 3; ++k)
+        if (t.curves[kOrder[k]]) {
+            first = std::min(first, k);
+            last = k;
+        }
+    Quaternion pre(1, 0, 0, 0), post(1, 0, 0, 0);
+    for (int k = 0; k < first; ++k) pre = pre * AxisTurn(kOrder[k], pose[kOrder[k]]);
+    for (int k = last + 1; k < 3; ++k) post = post * AxisTurn(kOrder[k], pose[kOrder[k]]);
+    r.middleX = first == 0 && last == 2 && !t.curves[0];
+    if (r.middleX) pre = AxisTurn(0, pose.x);
+    Store(r.pre, pre);
+    Store(r.post, post);
+}
+
 void ClipSampler::SampleRotation(Target& t, float time) {
     auto& r = t.rotation;
     const Quaternion& current = t.transform->LocalRotation();
     if (!(current.w == r.written[0] && current.x == r.written[1] && current.y == r.written[2] &&
-          current.z == r.written[3])) {
-        const Vector3 pose = t.transform->LocalEuler();
-        r.euler[0] = pose.x;
-        r.euler[1] = pose.y;
-        r.euler[2] = pose.z;
-    }
-    // Axes without a curve keep the pose's angle; the three go together so angles beyond 90 survive.
-    for (int a = 0; a < 3; ++a)
-        if (t.curves[a]) r.euler[a] = t.curves[a]->Evaluate(time);
-    t.transform->SetLocalEuler({r.euler[0], r.euler[1], r.euler[2]});
-    const Quaternion& written = t.transform->LocalRotation();
-    r.written[0] = written.w;
-    r.written[1] = written.x;
-    r.written[2] = written.y;
-    r.written[3] = written.z;
+          current.z == r.written[3]))
+        FixAxes(t, t.transform->LocalEuler());
+    // The same product as `EulerToQuaternion`, with the axes without a curve already multiplied out.
+    Quaternion q = r.middleX ? Quaternion(1, 0, 0, 0) : Load(r.pre);
+    if (t.curves[1]) q = q * AxisTurn(1, t.curves[1]->Evaluate(time));
+    if (r.middleX) q = q * Load(r.pre);
+    else if (t.curves[0]) q = q * AxisTurn(0, t.curves[0]->Evaluate(time));
+    if (t.curves[2]) q = q * AxisTurn(2, t.curves[2]->Evaluate(time));
+    q = q * Load(r.post);
+    t.transform->SetLocalRotation(glm::normalize(q));
+    Store(r.written, t.transform->LocalRotation());
+}
+
+size_t ClipSampler::HotBytes() const {
+    const size_t inlineTargets = m_spilled ? 0 : m_count;
+    return static_cast<size_t>(reinterpret_cast<const char*>(m_inline + inlineTargets) -
+                               reinterpret_cast<const char*>(this));
 }
 
 void ClipSampler::Sample(float time) {

@@ -96,7 +96,7 @@ void Animator::Enter(int state) {
     m_time = 0;
     const auto& data = controller->states[static_cast<size_t>(state)];
     if (data.clip && Owner()) {
-        m_sampler.Bind(*Owner(), data.clip);
+        Bind(data.clip);
         m_sampler.Sample(0.0f);
     }
 }
@@ -162,11 +162,18 @@ void Animator::Advance(float deltaTime) {
     if (length <= 0) t = 0;
     else if (data.loop) t = m_time - std::floor(m_time / length) * length;
     else t = std::clamp(m_time, 0.0f, length);
-    if (!m_sampler.IsBoundTo(Owner(), data.clip.get())) m_sampler.Bind(*Owner(), data.clip);
+    if (!m_sampler.IsBoundTo(Owner(), data.clip.get())) Bind(data.clip);
     m_sampler.Sample(t);
 }
 
 Animator::Animator() { SetFetchAhead(sizeof(Animator), true); }
+
+void Animator::Bind(const std::shared_ptr<AnimationClip>& clip) {
+    m_sampler.Bind(*Owner(), clip);
+    // A frame reads this component up to the end of the bones it holds.
+    const auto samplerOffset = reinterpret_cast<const char*>(&m_sampler) - reinterpret_cast<const char*>(this);
+    SetFetchAhead(static_cast<size_t>(samplerOffset) + m_sampler.HotBytes(), true);
+}
 
 void Animator::PrefetchDependents() const {
     m_sampler.Prefetch();

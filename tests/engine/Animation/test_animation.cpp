@@ -295,3 +295,28 @@ TEST_F(AnimationTest, LargeRigKeepsUncurvedAnglesFollowsOtherWritersAndOutlivesD
     world.RunFrame();
     EXPECT_NEAR(bones[3]->GetTransform().LocalPosition().x, 4.0f, 1e-4f);
 }
+
+TEST_F(AnimationTest, RotationCurvesOnAnyAxesKeepThePoseOnTheOthers) {
+    const Vector3 pose(10, 20, 30), curveValue(-40, 50, 60);
+    for (int mask = 1; mask < 8; ++mask) {
+        SceneObject* bone = SceneObject::Create("Bone" + std::to_string(mask));
+        bone->GetTransform().SetParent(&object->GetTransform(), false);
+        bone->GetTransform().SetLocalEuler(pose);
+        auto clip = std::make_shared<AnimationClip>();
+        clip->SetName("Turn" + std::to_string(mask));
+        Vector3 expected = pose;
+        const char* axes[3] = {"localRotation.x", "localRotation.y", "localRotation.z"};
+        for (int a = 0; a < 3; ++a)
+            if (mask & (1 << a)) {
+                clip->curves.push_back({"", "", axes[a], AnimationCurve::Constant(0, 1, curveValue[a])});
+                expected[a] = curveValue[a];
+            }
+        auto* player = bone->AddComponent<AnimationPlayer>();
+        player->AddClip(clip);
+        ASSERT_TRUE(player->Play(clip->Name()));
+        player->Advance(0.5f);
+        player->Advance(0.1f);
+        EXPECT_NEAR(std::abs(glm::dot(bone->GetTransform().LocalRotation(), EulerToQuaternion(expected))), 1.0f, 1e-6f)
+            << "axes mask " << mask;
+    }
+}

@@ -152,6 +152,7 @@ private:
     const Value* Find(int id, AnimatorParameterType type, const char* op) const;
     bool Holds(const AnimatorCondition& condition) const;
     void Enter(int state);
+    void Bind(const std::shared_ptr<AnimationClip>& clip);
 
     std::vector<Value> m_values;
     const AnimatorController* m_setupFor = nullptr;

@@ -29,27 +29,32 @@ public:
     void Sample(float time);
     // Starts fetching the bound transforms, so their memory arrives together rather than one by one.
     void Prefetch() const;
+    // Bytes from the sampler's start to the end of the targets it holds inline: what a frame reads.
+    size_t HotBytes() const;
 
 private:
     enum class Kind : uint8_t { Position, Rotation, Scale, Active, Custom, Gone };
     struct Target {
-        Kind kind = Kind::Gone;
         Transform* transform = nullptr;  // Active: its owner is switched
         const AnimationCurve* curves[3] = {nullptr, nullptr, nullptr};  // x, y, z (or [0] alone)
         union {
-            // Rotation: the angles last written and the rotation they made. While the transform
-            // still holds that rotation, axes without a curve keep their angle without converting
-            // the quaternion back; anyone else's write is read back as the new pose.
+            // Rotation, turned about y, then x, then z: the axes without a curve are kept as the
+            // fixed turns before and after the curves (or, for x between curves of y and z, alone in
+            // `pre`), taken from the pose. While the transform still holds the rotation last written
+            // they stay; anyone else's write is read back as the new pose.
             struct {
-                float euler[3];
                 float written[4];  // w, x, y, z; NaN before the first write
+                float pre[4];
+                float post[4];
+                bool middleX;
             } rotation;
             struct {
                 Component* component;
                 const AnimationBindings::Binding* binding;
             } custom;
         };
-        Target() : rotation{{0, 0, 0}, {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0}} {}
+        Kind kind = Kind::Gone;
+        Target() : rotation{{std::numeric_limits<float>::quiet_NaN(), 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}, false} {}
     };
     // Targets live inside the sampler up to this many, so a small rig costs no separate block.
     static constexpr size_t kInlineTargets = 6;
@@ -60,6 +65,7 @@ private:
     // Drops targets whose object or component was destroyed since the last look.
     void ForgetDestroyed();
     void SampleRotation(Target& t, float time);
+    static void FixAxes(Target& t, const Vector3& pose);
 
     const SceneObject* m_root = nullptr;
     World* m_world = nullptr;
