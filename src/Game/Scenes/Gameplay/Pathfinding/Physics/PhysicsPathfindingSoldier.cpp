@@ -108,10 +108,6 @@ Engine::Vector3 GroundDirection(const Engine::Vector3& target, const Engine::Vec
 
 }  // namespace
 
-Engine::Vector3 PhysicsPathfindingSoldier::SegmentDirection() const {
-    return NormalisedOrZero(m_toView.WorldPosition(m_to) - m_fromView.WorldPosition(m_from), kMinLength);
-}
-
 bool PhysicsPathfindingSoldier::SegmentIsFlat() const {
     return IsFlat(m_toView.WorldPosition(m_to) - m_fromView.WorldPosition(m_from));
 }

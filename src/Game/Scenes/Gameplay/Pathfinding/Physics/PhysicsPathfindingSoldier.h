@@ -35,7 +35,6 @@ private:
     // Handles m_to as passed; answers whether the agent moved on to a new segment.
     bool PassTarget();
     bool SegmentIsFlat() const;
-    Engine::Vector3 SegmentDirection() const;
     Engine::Vector3 GroundDirectionToTarget() const;
 
     Engine::Handle<PathNode> m_destination;
