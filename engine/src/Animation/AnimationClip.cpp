@@ -231,7 +231,7 @@ void ClipSampler::SampleRotation(Target& t, float time) {
     else if (t.curves[0]) q = q * AxisTurn(0, t.curves[0]->Evaluate(time));
     if (t.curves[2]) q = q * AxisTurn(2, t.curves[2]->Evaluate(time));
     q = q * Load(r.post);
-    t.transform->SetLocalRotation(glm::normalize(q));
+    t.transform->SetLocalRotation(q);  // normalises
     Store(r.written, t.transform->LocalRotation());
 }
 
