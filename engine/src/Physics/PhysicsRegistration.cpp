@@ -166,6 +166,7 @@ void PhysicsWorld::CreateBody(RigidBody& body) {
     a->layer = body.Owner()->Layer();
     a->dirty = true;
     body.m_actor = a;
+    body.m_native = static_cast<btRigidBody*>(a->object.get());
     AddBodySlot(a);
     m_listenersChanged = true;
 }
@@ -371,6 +372,7 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
     RemoveObject(*a);
     RemoveBodySlot(*a);
     body.m_actor.reset();
+    body.m_native = nullptr;
     body.m_parked = std::move(a);
     for (auto& c : stayOn)
         if (c && c->IsActiveAndEnabled()) AddPending(*c);
@@ -381,6 +383,7 @@ void PhysicsWorld::ReviveBody(RigidBody& body) {
     std::shared_ptr<PhysicsActor> a = std::move(body.m_parked);
     body.m_actor = a;
     auto* n = static_cast<btRigidBody*>(a->object.get());
+    body.m_native = n;
     Transform& t = body.GetTransform();
     const btTransform bodyPose = PoseOf(t);
     const btTransform native = a->NativePose(bodyPose);

@@ -28,13 +28,14 @@ void RigidBody::OnDisable() {
 void RigidBody::OnDestroy() {
     OnDisable();
     m_actor.reset();
+    m_native = nullptr;
     PhysicsWorld::DropParked(*this);
 }
 
 btRigidBody* RigidBody::Native() const {
     if (m_pending)
         if (auto w = m_world.lock()) w->Flush();
-    return m_actor ? static_cast<btRigidBody*>(m_actor->object.get()) : nullptr;
+    return m_native;
 }
 
 void RigidBody::ApplySettings() {

@@ -284,6 +284,35 @@ TEST_F(PhysicsTest, IgnoredLayersPassThrough) {
     EXPECT_NEAR(ghost->GetTransform().Position().y, 0.5f, 0.05f);
 }
 
+// A layer changed while the bodies run counts from the next step, whether the body's or the ground's.
+TEST_F(PhysicsTest, LayersChangedWhileRunningTakeEffectAtTheNextStep) {
+    for (bool moveTheBody : {true, false}) {
+        SCOPED_TRACE(moveTheBody ? "the body changes layer" : "the ground changes layer");
+        SceneObject* ground = Ground();
+        RigidBody* ball = FreeBody("ball", {0, 2, 0}, true);
+        Physics::IgnoreLayerCollision(8, 9);
+        Steps(60);
+        ASSERT_NEAR(ball->GetTransform().Position().y, 0.5f, 0.05f);
+        if (moveTheBody) {
+            ground->SetLayer(9);
+            Steps(30);
+            ASSERT_NEAR(ball->GetTransform().Position().y, 0.5f, 0.05f);
+            ball->Owner()->SetLayer(8);
+        } else {
+            ball->Owner()->SetLayer(8);
+            Steps(30);
+            ASSERT_NEAR(ball->GetTransform().Position().y, 0.5f, 0.05f);
+            ground->SetLayer(9);
+        }
+        Steps(60);
+        EXPECT_LT(ball->GetTransform().Position().y, -2.0f);
+        Physics::IgnoreLayerCollision(8, 9, false);
+        Destroy(ground);
+        Destroy(ball->Owner());
+        Steps(1);
+    }
+}
+
 TEST_F(PhysicsTest, RaycastFirstAllAndTriggers) {
     SceneObject* trigger = Box("trigger", {5, 0, 0});
     trigger->GetComponent<BoxCollider>()->isTrigger = true;
@@ -555,13 +584,14 @@ TEST_F(PhysicsTest, ListenersAddedBeforeAnyPhysicsComponentTakeCallbacks) {
 TEST_F(PhysicsTest, BodiesLeavingAndComingBackKeepMovingTheirOwnObjects) {
     std::vector<RigidBody*> bodies;
     for (int i = 0; i < 4; ++i) {
-        bodies.push_back(FreeBody("b" + std::to_string(i), {i * 3.0f, 0, 0}));
+        bodies.push_back(FreeBody(std::string(1, static_cast<char>('a' + i)), {i * 3.0f, 0, 0}));
         bodies.back()->SetVelocity({0, 0, 1.0f + static_cast<float>(i)});
     }
     Steps(5);
     Destroy(bodies[0]->Owner());  // the last body's entry moves into the gap
     bodies[2]->Owner()->SetActive(false);
     Steps(5);
+    EXPECT_NEAR(bodies[2]->Velocity().z, 3.0f, 1e-3f);  // kept while it is off
     bodies[2]->Owner()->SetActive(true);  // as a pooled object comes back
     bodies[2]->SetVelocity({0, 0, 3.0f});
     Steps(5);

@@ -108,6 +108,7 @@ private:
     bool m_hasMovePosition = false;
     bool m_hasMoveRotation = false;
     bool m_pending = false;
+    btRigidBody* m_native = nullptr;  // m_actor's Bullet body, set and cleared with it
 
     std::weak_ptr<PhysicsWorld> m_world;
     std::shared_ptr<PhysicsActor> m_actor;
