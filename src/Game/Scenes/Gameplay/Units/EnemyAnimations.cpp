@@ -51,13 +51,14 @@ void EnemyAnimations::FaceMovement() {
         const Engine::Vector3 direction = intention / length;
         if (glm::length(direction) < 0.001f) return;
 
-        // Signed angle from world left to the direction, about the downward axis.
-        const Engine::Vector3 left(-1.0f, 0.0f, 0.0f);
-        const Engine::Vector3 down(0.0f, -1.0f, 0.0f);
-        const float cosine = glm::clamp(glm::dot(left, direction), -1.0f, 1.0f);
-        float angle = glm::degrees(std::acos(cosine));
-        if (glm::dot(glm::cross(left, direction), down) < 0.0f) angle = -angle;
-        m_facing = glm::angleAxis(glm::radians(-angle), Engine::Vector3(0.0f, 1.0f, 0.0f));
+        // The turn about up from world left to the direction, built from the cosine of its angle
+        // by the half-angle identities: cos(a/2) = sqrt((1 + cos a) / 2), sin(a/2) = sqrt((1 - cos a) / 2).
+        // It turns one way when the direction has a forward (+z) part and the other way when not.
+        const float cosine = glm::clamp(-direction.x, -1.0f, 1.0f);
+        const float halfCosine = std::sqrt((1.0f + cosine) * 0.5f);
+        float halfSine = std::sqrt((1.0f - cosine) * 0.5f);
+        if (!(direction.z > 0.0f)) halfSine = -halfSine;
+        m_facing = Engine::Quaternion(halfCosine, 0.0f, halfSine, 0.0f);
         m_normalizedFacing = glm::normalize(m_facing);
         m_facedIntention = intention;
         m_hasFacing = true;
