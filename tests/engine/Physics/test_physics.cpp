@@ -66,6 +66,19 @@ protected:
         rb->SetAngularDrag(0.0f);
         return rb;
     }
+    // A trigger sphere on a child object of `rb`, with a log of its callbacks.
+    struct Sensor {
+        SceneObject* object;
+        SphereCollider* sphere;
+        ContactLog* log;
+    };
+    Sensor SensorOn(RigidBody* rb) {
+        SceneObject* o = SceneObject::Create("sensor");
+        o->GetTransform().SetParent(&rb->GetTransform(), false);
+        auto* sphere = o->AddComponent<SphereCollider>();
+        sphere->isTrigger = true;
+        return {o, sphere, o->AddComponent<ContactLog>()};
+    }
     void Steps(int n) { world.RunFrames(n); }
 
     World world;
@@ -247,12 +260,8 @@ TEST_F(PhysicsTest, TriggersReportOnlyPairsWithABody) {
 TEST_F(PhysicsTest, TriggerOnABodyFollowsIt) {
     Box("post", {5, 0, 0});
     RigidBody* rb = FreeBody("carrier", {0, 0, 0});
-    SceneObject* sensor = SceneObject::Create("sensor");
-    sensor->GetTransform().SetParent(&rb->GetTransform(), false);
-    auto* sphere = sensor->AddComponent<SphereCollider>();
-    sphere->isTrigger = true;
+    auto [sensor, sphere, sensorLog] = SensorOn(rb);
     sphere->radius = 1.5f;
-    auto* sensorLog = sensor->AddComponent<ContactLog>();
     auto* carrierLog = rb->Owner()->AddComponent<ContactLog>();
     Steps(1);
     EXPECT_EQ(sphere->AttachedBody(), rb);
@@ -744,11 +753,7 @@ TEST_F(PhysicsTest, TriggerOffAloneComesBackOnItsBodyAtItsNewPoseAndSize) {
     Box("first", {0, 0, 3});
     Box("second", {10, 0, 3});
     RigidBody* rb = FreeBody("carrier", {0, 0, 0});
-    SceneObject* sensor = SceneObject::Create("sensor");
-    sensor->GetTransform().SetParent(&rb->GetTransform(), false);
-    auto* sphere = sensor->AddComponent<SphereCollider>();
-    sphere->isTrigger = true;
-    auto* sensorLog = sensor->AddComponent<ContactLog>();
+    auto [sensor, sphere, sensorLog] = SensorOn(rb);
     sensor->GetTransform().SetLocalPosition({0, 0, 2.2f});  // overlaps the first box
     Steps(2);
     EXPECT_EQ(sensorLog->calls, (std::vector<std::string>{"trigger+ first"}));
