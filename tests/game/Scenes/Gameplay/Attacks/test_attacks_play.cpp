@@ -30,7 +30,6 @@ using Engine::Vector3;
 namespace {
 
 constexpr double kFrame = 1.0 / 30.0;
-constexpr int kSettle = 30;
 
 // Level1 with its attack panel, played through taps and drags at screen pixels. Every hit on a
 // robot's health is counted.
